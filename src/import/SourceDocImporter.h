@@ -26,8 +26,15 @@ class GraphicsLibrary;
 namespace kv::office {
 class WordApplication;
 class WordDocument;
+struct WordParagraph;
 struct WordTable;
 } // namespace kv::office
+namespace kv::import {
+class PageBuilders;
+struct ParagraphCall;
+// A Word paragraph by its style.
+enum class WordParagraphKind { None, Body, Stem, Option, Correct, Term, Description };
+} // namespace kv::import
 
 struct Glossary {
     Glossary() = default;
@@ -172,6 +179,16 @@ private:
     // Reads one Word document; FALSE ends the run (the reason has been shown).
     BOOL ReadWordDocument(const CString& path, CMetaMPage* topicScreen);
     BOOL WalkParagraphs(const kv::office::WordDocument& doc);
+    BOOL ReadWordTable(const kv::office::WordDocument& doc, const kv::office::WordTable& table,
+                       kv::import::PageBuilders* builders);
+    BOOL ReadBodyParagraph(const kv::office::WordDocument& doc, kv::import::ParagraphCall call,
+                           kv::import::WordParagraphKind previous, kv::import::PageBuilders* builders);
+    void ReadQuestionParagraph(kv::import::WordParagraphKind now, kv::import::WordParagraphKind previous,
+                               CString text);
+    void FinishScreenBeforeStem();
+    // Completes a pending complete-paragraph or dropdown question; FALSE when none is pending.
+    BOOL FinishParagraphQuestion(BOOL nameFromText);
+    void FinishWordParagraphs(kv::import::WordParagraphKind last);
     void TakeSourcePictures(const kv::office::WordDocument& doc);
     void BuildPendingQuestion();
     void FinishTextScreen();

@@ -6,6 +6,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/QuestionScreens.h"
+#include "import/ImportServices.h"
 #include "import/ImportUpkeep.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/UserFolders.h"
@@ -14,17 +15,10 @@
 
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace {
-enum WordReadingKind {
-    kKindNone = 0,
-    kKindBody = 1,
-    kKindStem = 3,
-    kKindOption = 4,
-    kKindCorrect = 5,
-    kKindTerm = 6,
-    kKindDescription = 7
-};
+using kv::import::WordParagraphKind;
 
 constexpr const char16_t* kDocumentFailed = u"The document %s could not be imported:\n\n%s";
 constexpr const char16_t* kNoGlossaryName = u"No Glossary Item Name";
@@ -46,6 +40,94 @@ CString WordReadingDocumentName(const CString& path) {
     }
     return name.IsEmpty() ? CString(u"document") : name;
 }
+
+WordParagraphKind KindOfStyle(const CString& style) {
+    static constexpr std::pair<const char16_t*, WordParagraphKind> kStyles[] = {
+        {u"stem", WordParagraphKind::Stem},
+        {u"option", WordParagraphKind::Option},
+        {u"optionyes", WordParagraphKind::Correct},
+        {u"kv_glossary", WordParagraphKind::Term},
+        {u"kv_description", WordParagraphKind::Description},
+    };
+    for (const auto& [name, kind] : kStyles) {
+        if (style.CompareNoCase(name) == 0) {
+            return kind;
+        }
+    }
+    return WordParagraphKind::Body;
+}
+
+// A stem or an option: part of a question not built yet.
+bool IsQuestionPart(WordParagraphKind kind) {
+    return kind == WordParagraphKind::Stem || kind == WordParagraphKind::Option ||
+           kind == WordParagraphKind::Correct;
+}
+
+// The end of paragraph i's range. With the source fonts kept, the list items that follow a list
+// item join its range (i moves to the last) and the range goes to the transfer buffer.
+int TakeParagraphRange(const kv::office::WordDocument& doc, bool sourceFonts, int& i) {
+    const int start = doc.Paragraph(i)->start;
+    if (!sourceFonts) {
+        return doc.Paragraph(i)->end;
+    }
+    if (doc.Paragraph(i)->listType > 0) {
+        while (i < doc.ParagraphCount() && doc.Paragraph(i + 1)->listType > 0 &&
+               doc.Paragraph(i + 1)->table < 0) {
+            ++i;
+        }
+    }
+    const int end = doc.Paragraph(i)->end;
+    kv::office::WordApplication::CopyRange(doc, start, end, kv::office::TheTransferBuffer());
+    return end;
+}
+
+// What the builders get for a body paragraph (all but whether its rich text is taken).
+kv::import::ParagraphCall BodyParagraphCall(const CKestrovaDoc& course, const kv::office::WordParagraph& p,
+                                            int start, int end, CString text) {
+    kv::import::ParagraphCall call;
+    call.heading = p.style.Find(u"Heading") >= 0;
+    const bool pageBreak = !text.IsEmpty() && text[0] == u'\x0c';
+    call.newScreen = course.ForceNewPage &&
+                     ((course.UseSrcWordHeadings && call.heading) || (course.UseSrcPageBreaks && pageBreak));
+    if (pageBreak) {
+        text.Delete(0);
+    }
+    call.text = text;
+    call.list = p.listType > 0;
+    call.listType = p.listType;
+    call.alignment = p.alignment;
+    call.leftIndent = p.leftIndent;
+    call.start = start;
+    call.end = end;
+    call.legacy = course.KeepClassicTextboxes;
+    return call;
+}
+
+// Glossary paragraphs: a term, then its description's paragraphs. A term's entry is added when
+// the next term comes (a term without a description is dropped) or at the document's end.
+class GlossaryReading {
+public:
+    explicit GlossaryReading(CSourceDocImporter& importer) : m_importer(importer) {}
+    void Term(const CString& text) {
+        if (!m_description.IsEmpty()) {
+            m_importer.AddGlossaryEntry(m_term.IsEmpty() ? CString(kNoGlossaryName) : m_term, m_description);
+            m_description.Empty();
+        }
+        m_term = text;
+        m_term.Remove(u'\n');
+    }
+    void Description(const CString& text) { m_description += text; }
+    void Finish() {
+        if (!m_term.IsEmpty()) {
+            m_importer.AddGlossaryEntry(m_term, m_description);
+        }
+    }
+
+private:
+    CSourceDocImporter& m_importer;
+    CString m_term;
+    CString m_description;
+};
 } // namespace
 
 BOOL CSourceDocImporter::ReadWordDocument(const CString& path, CMetaMPage* /*topicScreen*/) {
@@ -145,157 +227,123 @@ void CSourceDocImporter::BuildPendingQuestion() {
 }
 
 BOOL CSourceDocImporter::WalkParagraphs(const kv::office::WordDocument& doc) {
-    CKestrovaDoc& course = *m_pDoc;
     kv::import::PageBuilders* builders = kv::import::GetPageBuilders();
-    int kind = kKindNone;
-    int lastNotGlossary = kKindNone;
-    CString term;
-    CString description;
+    WordParagraphKind last = WordParagraphKind::None; // the last paragraph outside the glossary
+    GlossaryReading glossary(*this);
     std::size_t tableIndex = doc.tables.empty() ? 0 : 1;
     for (int i = 1; i <= doc.ParagraphCount(); ++i) {
         const kv::office::WordParagraph& p = *doc.Paragraph(i);
         if (tableIndex > 0 && doc.tables[tableIndex - 1].start == p.start) {
             const kv::office::WordTable& table = doc.tables[tableIndex - 1];
-            m_nTopicWords += doc.WordCount(table.start, table.end);
-            if (builders != nullptr && !builders->BuildTable(*this, table, doc)) {
+            if (!ReadWordTable(doc, table, builders)) {
                 return FALSE;
             }
             i += table.lastParagraph - table.firstParagraph;
             tableIndex = tableIndex < doc.tables.size() ? tableIndex + 1 : 0;
             continue;
         }
-        const BOOL list = p.listType > 0;
-        int start = p.start;
-        int end = p.end;
-        if (course.UseSourceDocumentFonts) {
-            if (list) {
-                while (i < doc.ParagraphCount() && doc.Paragraph(i + 1)->listType > 0 &&
-                       doc.Paragraph(i + 1)->table < 0) {
-                    ++i;
-                }
-                end = doc.Paragraph(i)->end;
-            }
-            kv::office::WordApplication::CopyRange(doc, start, end, kv::office::TheTransferBuffer());
-        }
+        const int start = p.start;
+        const int end = TakeParagraphRange(doc, m_pDoc->UseSourceDocumentFonts != FALSE, i);
         m_nTopicWords += doc.WordCount(start, end);
-        CString text = CleanWordText(doc.Text(start, end));
-        CString style = p.style;
-        const int previous = (kind == kKindTerm || kind == kKindDescription) ? lastNotGlossary : kind;
-        int now = kKindBody;
-        if (style.CompareNoCase(u"stem") == 0) {
-            now = kKindStem;
-        } else if (style.CompareNoCase(u"option") == 0) {
-            now = kKindOption;
-        } else if (style.CompareNoCase(u"optionyes") == 0) {
-            now = kKindCorrect;
-        } else if (style.CompareNoCase(u"kv_glossary") == 0) {
-            now = kKindTerm;
-        } else if (style.CompareNoCase(u"kv_description") == 0) {
-            now = kKindDescription;
-        }
-
-        if (now == kKindTerm) {
-            if (!description.IsEmpty()) {
-                AddGlossaryEntry(term.IsEmpty() ? CString(kNoGlossaryName) : term, description);
-                term.Empty();
-                description.Empty();
-            }
-            term = text;
-            term.Remove(u'\n');
-        } else if (now == kKindDescription) {
-            description += text;
-        } else if (now == kKindBody) {
-            // Body text ends a pending question; one right after a stem (no options) is built as
-            // a question without options rather than losing the paragraph.
-            if (previous == kKindStem || previous == kKindOption || previous == kKindCorrect) {
-                BuildPendingQuestion();
-            }
-            kv::import::ParagraphCall call;
-            call.heading = style.Find(u"Heading") >= 0;
-            const bool pageBreak = !text.IsEmpty() && text[0] == u'\x0c';
-            call.newScreen = course.ForceNewPage && ((course.UseSrcWordHeadings && call.heading) ||
-                                                     (course.UseSrcPageBreaks && pageBreak));
-            if (pageBreak) {
-                text.Delete(0);
-            }
-            call.text = text;
-            call.list = list;
-            call.listType = p.listType;
-            call.alignment = p.alignment;
-            call.leftIndent = p.leftIndent;
-            call.start = start;
-            call.end = end;
-            call.legacy = course.KeepClassicTextboxes;
-            call.formatted = course.UseSourceDocumentFonts && !m_bCompleteParagraphPending &&
-                             !m_bDropdownPending && AcceptParagraph(text);
-            if (builders != nullptr && !builders->BuildParagraph(*this, call, doc)) {
+        const CString text = CleanWordText(doc.Text(start, end));
+        const WordParagraphKind now = KindOfStyle(p.style);
+        switch (now) {
+        case WordParagraphKind::Term:
+            glossary.Term(text);
+            continue;
+        case WordParagraphKind::Description:
+            glossary.Description(text);
+            continue;
+        case WordParagraphKind::Body:
+            if (!ReadBodyParagraph(doc, BodyParagraphCall(*m_pDoc, p, start, end, text), last, builders)) {
                 return FALSE;
             }
-        } else {
-            if (now == kKindStem) {
-                if (previous == kKindBody) {
-                    if (m_bCompleteParagraphPending) {
-                        FinishCompleteParagraph();
-                        m_bCompleteParagraphPending = FALSE;
-                        if (m_pCurrentScreen != nullptr) {
-                            m_pCurrentScreen->SetName(u"Complete Paragraph");
-                        }
-                    } else if (m_bDropdownPending) {
-                        FinishDropdown();
-                        m_bDropdownPending = FALSE;
-                        if (m_pCurrentScreen != nullptr) {
-                            m_pCurrentScreen->SetName(u"Dropdown");
-                        }
-                    } else if (m_nTextboxInUse >= 0 && m_pCurrentScreen != nullptr) {
-                        FinishTextScreen();
-                    }
-                    kv::import::RefreshTreeText(m_pCurrentScreen);
-                    kv::import::RefreshThumbnail(m_pCurrentScreen);
-                } else if (previous == kKindStem || previous == kKindOption || previous == kKindCorrect) {
-                    BuildPendingQuestion();
-                }
-            }
-            if (text.Right(1) == u"\n") {
-                text = text.Left(text.GetLength() - 1);
-            }
-            if (now == kKindStem) {
-                m_question.Reset();
-                m_question.SetStem(text);
-            } else {
-                m_question.AddOption(text, now == kKindCorrect ? 1 : 0);
-            }
-            m_nTextboxInUse = -1;
+            break;
+        default:
+            ReadQuestionParagraph(now, last, text);
+            break;
         }
-        kind = now;
-        if (now != kKindTerm && now != kKindDescription) {
-            lastNotGlossary = now;
-        }
+        last = now;
     }
+    glossary.Finish();
+    FinishWordParagraphs(last);
+    return TRUE;
+}
 
-    if (!term.IsEmpty()) {
-        AddGlossaryEntry(term, description);
-    }
-    const int last = (kind == kKindTerm || kind == kKindDescription) ? lastNotGlossary : kind;
-    if (m_bCompleteParagraphPending || m_bDropdownPending) {
-        const bool completeParagraph = m_bCompleteParagraphPending;
-        if (completeParagraph) {
-            FinishCompleteParagraph();
-        } else {
-            FinishDropdown();
-        }
-        m_bCompleteParagraphPending = FALSE;
-        m_bDropdownPending = FALSE;
-        if (m_pCurrentScreen != nullptr) {
-            if (m_pTextboxes[0] != nullptr) {
-                NameScreenFromTextbox(m_pTextboxes[0], m_pCurrentScreen);
-            } else {
-                m_pCurrentScreen->SetName(completeParagraph ? u"Complete Paragraph" : u"Dropdown");
-            }
-        }
-    } else if (last == kKindBody && m_nTextboxInUse >= 0) {
-        FinishTextScreen();
-    } else if (last == kKindStem || last == kKindOption || last == kKindCorrect) {
+BOOL CSourceDocImporter::ReadWordTable(const kv::office::WordDocument& doc,
+                                       const kv::office::WordTable& table,
+                                       kv::import::PageBuilders* builders) {
+    m_nTopicWords += doc.WordCount(table.start, table.end);
+    return builders == nullptr || builders->BuildTable(*this, table, doc);
+}
+
+BOOL CSourceDocImporter::ReadBodyParagraph(const kv::office::WordDocument& doc,
+                                           kv::import::ParagraphCall call, WordParagraphKind previous,
+                                           kv::import::PageBuilders* builders) {
+    // Body text ends a pending question; one right after a stem (no options) is built as a
+    // question without options rather than losing the paragraph.
+    if (IsQuestionPart(previous)) {
         BuildPendingQuestion();
     }
+    call.formatted = m_pDoc->UseSourceDocumentFonts && !m_bCompleteParagraphPending && !m_bDropdownPending &&
+                     AcceptParagraph(call.text);
+    return builders == nullptr || builders->BuildParagraph(*this, call, doc);
+}
+
+void CSourceDocImporter::ReadQuestionParagraph(WordParagraphKind now, WordParagraphKind previous,
+                                               CString text) {
+    if (text.Right(1) == u"\n") {
+        text = text.Left(text.GetLength() - 1);
+    }
+    if (now == WordParagraphKind::Stem) {
+        if (previous == WordParagraphKind::Body) {
+            FinishScreenBeforeStem();
+        } else if (IsQuestionPart(previous)) {
+            BuildPendingQuestion();
+        }
+        m_question.Reset();
+        m_question.SetStem(text);
+    } else {
+        m_question.AddOption(text, now == WordParagraphKind::Correct ? 1 : 0);
+    }
+    m_nTextboxInUse = -1;
+}
+
+void CSourceDocImporter::FinishScreenBeforeStem() {
+    if (!FinishParagraphQuestion(FALSE) && m_nTextboxInUse >= 0 && m_pCurrentScreen != nullptr) {
+        FinishTextScreen();
+    }
+    kv::import::RefreshTreeText(m_pCurrentScreen);
+    kv::import::RefreshThumbnail(m_pCurrentScreen);
+}
+
+BOOL CSourceDocImporter::FinishParagraphQuestion(BOOL nameFromText) {
+    const bool completeParagraph = m_bCompleteParagraphPending;
+    if (completeParagraph) {
+        FinishCompleteParagraph();
+        m_bCompleteParagraphPending = FALSE;
+    } else if (m_bDropdownPending) {
+        FinishDropdown();
+        m_bDropdownPending = FALSE;
+    } else {
+        return FALSE;
+    }
+    if (m_pCurrentScreen != nullptr) {
+        if (nameFromText && m_pTextboxes[0] != nullptr) {
+            NameScreenFromTextbox(m_pTextboxes[0], m_pCurrentScreen);
+        } else {
+            m_pCurrentScreen->SetName(completeParagraph ? u"Complete Paragraph" : u"Dropdown");
+        }
+    }
     return TRUE;
+}
+
+void CSourceDocImporter::FinishWordParagraphs(WordParagraphKind last) {
+    if (FinishParagraphQuestion(TRUE)) {
+        m_bDropdownPending = FALSE; // the document's end leaves no question pending
+    } else if (last == WordParagraphKind::Body && m_nTextboxInUse >= 0) {
+        FinishTextScreen();
+    } else if (IsQuestionPart(last)) {
+        BuildPendingQuestion();
+    }
 }

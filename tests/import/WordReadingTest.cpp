@@ -3,10 +3,13 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/builders/ScreenLayouts.h"
+#include "import/SourcePageBuilders.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "platform/office/OfficeFixtures.h"
 #include "questions/quiz/ChoiceQuestionRecord.h"
+#include "questions/quiz/ParagraphQuestion.h"
 
 using kvtest::ImportTest;
 
@@ -160,6 +163,37 @@ TEST_F(ImportTest, WithSourceFontsThreeBulletedParagraphsAreOneRangeAndOneCall) 
     EXPECT_NE(bullets->transferRtf.Find(u"Third item"), -1);
     EXPECT_EQ(bullets->transferRtf.Find(u"Centred"), -1);
     EXPECT_EQ(centred, 1);
+}
+
+// Automatic paragraph questions are completed (their words chosen) where Word reading ends them:
+// at the next stem, named by their kind, and at the document's end, named from their text.
+TEST_F(ImportTest, PendingParagraphQuestionsAreCompletedAtAStemAndAtTheEnd) {
+    IMPORT_FIXTURE(path, "pending.docx");
+    kv::import::PageBuilders* previous = kv::import::SetPageBuilders(&kv::import::TheSourcePageBuilders());
+    doc.KeepClassicTextboxes = 1;
+    doc.TemplateType = kv::kLayoutTextOnly;
+    doc.CreateFinalFeedbackScreen = 0;
+    doc.ForceNewPage = 1;
+    doc.UseSrcWordHeadings = 1;
+    doc.AutoCreateDragDropQuest = 1;
+    doc.DragDropQuestInterval = 1;
+    const BOOL imported = ImportTopics({path}, TRUE);
+    kv::import::SetPageBuilders(previous);
+    ASSERT_TRUE(imported);
+    // Each complete-paragraph screen: its name, its question's first words, its first chosen word.
+    std::vector<std::string> questions;
+    for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* s = doc.Screens.GetNext(pos);
+        for (CComponentBase* c : s->ComponentsOfType(kv::kCompleteParagraph)) {
+            auto* q = dynamic_cast<CComponentParagraphQuestion*>(c);
+            ASSERT_NE(q, nullptr);
+            questions.push_back(s->GetName().ToUtf8() + ": " + q->GetQuestionText().Left(17).ToUtf8() +
+                                " / " + q->GetSlots()[0].ToUtf8());
+        }
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"Complete Paragraph: ****6 word7 ****8 / word",
+                                                   "****7 word8 ****9...: ****7 word8 ****9 / word"}));
+    EXPECT_EQ(QuestionDump(FindByName(doc, u"Multiple Choice")), "Is it so? | *Yes");
 }
 
 TEST_F(ImportTest, GlossaryParagraphsOfASourceDocumentBecomeGlossaryScreensAtTheEnd) {
