@@ -19,7 +19,7 @@ endfunction()
 # kv_library(name HEADLESS|GUI SOURCES ... [LIBS ...] [PKG ...] [LOADED ...])
 # HEADLESS libraries get no wxWidgets include path and may not link a GUI library.
 # LOADED: pkg-config modules whose headers the library uses but whose libraries it opens at run
-# time (dlopen, platform/base/LazyLibrary.h) instead of linking them; see kv_pkg_loaded.
+# time (dlopen, platform/base/system/LazyLibrary.h) instead of linking them; see kv_pkg_loaded.
 function(kv_library name)
   cmake_parse_arguments(A "HEADLESS;GUI" "" "SOURCES;LIBS;PKG;LOADED" ${ARGN})
   if(NOT A_HEADLESS AND NOT A_GUI)

@@ -5,7 +5,7 @@
 // Usage: theme_switch_bench [themes-folder]
 #include "document/KestrovaDoc.h"
 #include "document/builders/DocumentBuilders.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "settingsview/presenters/NavButtonsPresenter.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 

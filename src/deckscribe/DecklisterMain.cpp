@@ -2,7 +2,7 @@
 // files) into the folder; errors on standard error, exit code 1.
 #include "deckscribe/DeckscribeExport.h"
 #include "deckscribe/TaggedTextExport.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // on standard error, exit code 1.
 #include "deckscribe/DeckscribeExport.h"
 #include "deckscribe/SlidePainting.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "deckscribe/DeckscribeExport.h"
 
 #include "deckscribe/SlideExport.h"
-#include "platform/base/File.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/Path.h"
 #include "platform/office/DeckApplication.h"
 #include "platform/office/SourceFile.h"
 

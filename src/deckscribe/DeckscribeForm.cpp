@@ -1,9 +1,9 @@
 #include "deckscribe/DeckscribeForm.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

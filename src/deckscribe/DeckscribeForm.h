@@ -5,7 +5,7 @@
 #pragma once
 
 #include "deckscribe/DeckscribeExport.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_DECKSCRIBE = 4101;
 constexpr int IDC_DECKSCRIBE_DECK = 4102;

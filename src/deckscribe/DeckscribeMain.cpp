@@ -4,10 +4,10 @@
 // terminal instead, exports, prints "done", and asks again until an empty answer.
 #include "deckscribe/DeckscribeExport.h"
 #include "deckscribe/DeckscribeForm.h"
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
-#include "platform/ui/MessageBoxDialog.h"
-#include "platform/ui/Toolkit.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
+#include "platform/ui/dialogs/MessageBoxDialog.h"
+#include "platform/ui/framework/Toolkit.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "deckscribe/SlidePainting.h"
 
 #include "deckscribe/DeckscribeExport.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/office/DeckApplication.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // inch; the folder is made when missing.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::deckscribe {
 // FALSE with the reason when the deck cannot be opened or a slide cannot be drawn.

@@ -1,6 +1,6 @@
 #include "deckscribe/SlideXmlText.h"
 
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 #include <charconv>
 #include <cmath>

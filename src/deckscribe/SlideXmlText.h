@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deckscribe/Substitutions.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 

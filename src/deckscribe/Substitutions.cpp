@@ -1,8 +1,8 @@
 #include "deckscribe/Substitutions.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
 
 #include <cmath>
 #include <cstdlib>

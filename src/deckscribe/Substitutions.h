@@ -5,7 +5,7 @@
 // a numeric A or B stands for the character of that code.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <string_view>
 #include <vector>

@@ -5,10 +5,10 @@
 
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/SystemError.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // folder "NAME YYYYMMDD-HHMMSS" per backup (the stamp is the last save's time).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

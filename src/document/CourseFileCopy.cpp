@@ -8,13 +8,13 @@
 #include "document/ProjectFolderWalk.h"
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
-#include "platform/base/CopyLedger.h"
-#include "platform/base/Exception.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
-#include "platform/base/SystemError.h"
-#include "platform/base/TreeCopy.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/core/Exception.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/system/SystemError.h"
+#include "platform/base/files/TreeCopy.h"
 
 #include <string.h>
 

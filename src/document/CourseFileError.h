@@ -4,7 +4,7 @@
 // course reports them. Storing raises one when a password cannot be protected (value: the PasswordField).
 #pragma once
 
-#include "platform/base/ArchiveException.h"
+#include "platform/base/files/ArchiveException.h"
 
 namespace kv {
 class CourseFileError : public CArchiveException {

@@ -3,7 +3,7 @@
 // when the copy could not be made (a member never points at a file that was not written).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // project + "/Images/" + the source's name up to its last full stop with "gif" for a GIF, "jpg"

@@ -1,7 +1,7 @@
 #include "document/CoursePictures.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 // (the list's rows, export, import, reset and edited texts).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "shell/EditViewServices.h"
 
 #include <vector>

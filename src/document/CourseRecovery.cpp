@@ -3,8 +3,8 @@
 #include "document/KestrovaDoc.h"
 
 #include "document/AutoBackup.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Time.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/Time.h"
 
 CString CKestrovaDoc::SaveRecoveryCopy(const CString& fallbackFolder) {
     const CString coursePath = GetPathName();

@@ -4,8 +4,8 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/SaveNames.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 
 namespace kv {
 namespace {

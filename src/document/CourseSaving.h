@@ -3,7 +3,7 @@
 // a host; without one a save that needs a dialog is cancelled.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 class CourseFileHost {

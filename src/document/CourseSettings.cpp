@@ -1,7 +1,7 @@
 #include "document/CourseSettings.h"
 
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 #include "shell/ProgramInfo.h"
 
 bool NavButton::operator==(const NavButton& o) const {

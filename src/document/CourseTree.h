@@ -3,7 +3,7 @@
 // it to find the main menu and to give every screen its outline number and publish id.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <vector>

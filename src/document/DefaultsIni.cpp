@@ -1,7 +1,7 @@
 #include "document/DefaultsIni.h"
 
 #include "document/DefaultsSecrets.h"
-#include "platform/base/IniFile.h"
+#include "platform/base/settings/IniFile.h"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/CourseSettings.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The section that holds the defaults.

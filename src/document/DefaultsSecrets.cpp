@@ -1,6 +1,6 @@
 #include "document/DefaultsSecrets.h"
 
-#include "platform/base/DataProtection.h"
+#include "platform/base/settings/DataProtection.h"
 
 namespace kv {
 CString ProtectDefaultsSecret(const CString& clear) {

@@ -3,7 +3,7 @@
 // a value without the protection marker (a file of an earlier writer) reads as it is.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The stored form of a clear secret; "" for an empty secret or when no protection can be had on

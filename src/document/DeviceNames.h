@@ -1,7 +1,7 @@
 // Device names of older files and the names they stand for now.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // "iPad", "iPad - landscape" -> "iPad/tablet - landscape"; "iPad - portrait" -> "iPad/tablet -

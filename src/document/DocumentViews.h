@@ -3,7 +3,7 @@
 // implementation; every call does nothing without one, so the document works headless.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 

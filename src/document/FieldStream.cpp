@@ -1,6 +1,6 @@
 #include "document/FieldStream.h"
 
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 namespace kv {
 namespace {

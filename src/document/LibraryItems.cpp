@@ -6,12 +6,12 @@
 #include "document/PageTypes.h"
 #include "document/Topic.h"
 #include "objects/MediaNames.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/ReadOnlyFile.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/ReadOnlyFile.h"
 
 #include <memory>
 

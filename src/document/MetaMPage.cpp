@@ -6,7 +6,7 @@
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/ComponentQuestion.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "objects/ComponentScreen.h"
-#include "platform/base/Array.h"
-#include "platform/base/CString.h"
-#include "platform/base/PtrList.h"
+#include "platform/base/collections/Array.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/collections/PtrList.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "document/DefaultsIni.h"
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 #include "shell/LibraryLocation.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 // course's settings as the defaults, and switching them off.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

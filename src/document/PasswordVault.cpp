@@ -1,6 +1,6 @@
 #include "document/PasswordVault.h"
 
-#include "platform/base/DataProtection.h"
+#include "platform/base/settings/DataProtection.h"
 
 namespace kv {
 BOOL PasswordVault::ToStored(PasswordField field, const CString& clear, CString& stored) {

@@ -6,7 +6,7 @@
 // unchanged until a new one is entered.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

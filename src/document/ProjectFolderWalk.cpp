@@ -5,7 +5,7 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
 #include "objects/MediaNames.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "questions/ComponentQuestion.h"
 
 namespace {

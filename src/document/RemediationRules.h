@@ -2,7 +2,7 @@
 // remediation, and the screens the learner may be sent to afterwards.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

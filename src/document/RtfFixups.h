@@ -1,7 +1,7 @@
 // Changes made to the RTF of text boxes while older courses are read.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Removes every control word \upN (superscript offset) with its parameter and its delimiting

@@ -1,10 +1,10 @@
 #include "document/SaveDebris.h"
 
 #include "objects/MediaNames.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/files/Path.h"
 
 #include <signal.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 // never written.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Marks a project folder that a save makes new: while the object lives the folder holds a marker

@@ -2,7 +2,7 @@
 // when the save fails: a failed save leaves nothing new behind.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <set>
 #include <string>

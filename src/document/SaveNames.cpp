@@ -1,8 +1,8 @@
 #include "document/SaveNames.h"
 
 #include "objects/MediaNames.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/Path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

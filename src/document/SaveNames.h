@@ -3,7 +3,7 @@
 // no half-made course.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Empty when every name fits; else a sentence saying which name is too long.

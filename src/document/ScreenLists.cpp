@@ -3,8 +3,8 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 #include "settings/themes/ThemeFolders.h"
 
 namespace {

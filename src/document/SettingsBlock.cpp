@@ -7,9 +7,9 @@
 #include "document/KestrovaDoc.h"
 #include "document/PasswordVault.h"
 #include "objects/MediaNames.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 #include "shell/CoursePage.h"
 
 namespace {

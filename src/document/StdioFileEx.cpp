@@ -1,6 +1,6 @@
 #include "document/StdioFileEx.h"
 
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #include "document/Topic.h"
 
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_SERIAL(CTopic, CObject, 1)
 

@@ -2,7 +2,7 @@
 // Alignment itself is the group tracker's; its results go back into the page through KeepInPage.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::editor {
 // The rectangle moved so that its middle sits on the page's middle along one axis (integer halves

@@ -2,8 +2,8 @@
 // canvas greys or removes.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Types.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // two hooks.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 

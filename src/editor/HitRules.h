@@ -2,7 +2,7 @@
 // selection passes over.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <functional>
 #include <optional>

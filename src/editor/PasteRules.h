@@ -2,7 +2,7 @@
 // screens take a pasted question.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <vector>
 

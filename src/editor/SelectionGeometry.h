@@ -3,7 +3,7 @@
 // are in whatever coordinates the caller uses for both arguments.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::editor {
 // With Shift on the line tool: the end moves so the line runs horizontal, vertical or at 45 degrees,

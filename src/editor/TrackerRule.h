@@ -2,7 +2,7 @@
 // handles, with or without a kept aspect ratio.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CComponentBase;
 

@@ -2,7 +2,7 @@
 
 #include "import/ImportServices.h"
 #include "import/SourceDocImporter.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/office/WordApplication.h"
 
 #include <filesystem>

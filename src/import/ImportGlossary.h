@@ -2,7 +2,7 @@
 // "kv_description" paragraphs after it describe it.
 #pragma once
 
-#include "platform/base/PtrList.h"
+#include "platform/base/collections/PtrList.h"
 
 class CKestrovaDoc;
 

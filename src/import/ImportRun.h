@@ -3,9 +3,9 @@
 // glossary documents.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/PtrList.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/collections/PtrList.h"
+#include "platform/base/core/Types.h"
 
 #include <vector>
 

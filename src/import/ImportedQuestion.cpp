@@ -1,6 +1,6 @@
 #include "import/ImportedQuestion.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 void CImportedQuestion::Reset() {
     m_stem.Empty();

@@ -1,7 +1,7 @@
 // The multiple-choice question being collected from "stem", "option" and "optionyes" paragraphs.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "document/MetaMPage.h"
 #include "document/builders/BuilderSupport.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "shell/FileNames.h"
 #include "shell/ImageFiles.h"
 #include "shell/PathHelpers.h"

@@ -8,7 +8,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RichEditTypes.h"
 #include "platform/rtf/RichTextControl.h"

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "import/ImportedQuestion.h"
-#include "platform/base/Array.h"
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
-#include "platform/base/PtrList.h"
+#include "platform/base/collections/Array.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/collections/PtrList.h"
 
 #include <memory>
 #include <random>

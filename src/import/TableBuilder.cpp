@@ -13,7 +13,7 @@
 #include "objects/EditorServices.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/office/WordDocument.h"
 #include "platform/rtf/Story.h"
 #include "shell/CoursePage.h"

@@ -6,7 +6,7 @@
 #include "dialogs/controls/DropDownListCtrl.h"
 #include "importview/presenter/ImportPresenter.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/FormView.h"
+#include "platform/ui/framework/FormView.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The controls of the Import view's form.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::importview {
 enum : int {

@@ -12,9 +12,9 @@
 #include "import/LeaveImportedScreen.h"
 #include "import/SourcePageBuilders.h"
 #include "importview/ImportViewLinks.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/framework/Frame.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/framework/WinApp.h"
 
 #include <memory>
 

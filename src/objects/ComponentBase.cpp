@@ -2,9 +2,9 @@
 
 #include "objects/InsertPoint.h"
 #include "objects/MediaNames.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/FileBytes.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "objects/FileVersions.h"
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
-#include "platform/base/Object.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Object.h"
 
 class CArchive;
 class CDC;

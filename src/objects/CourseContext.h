@@ -2,7 +2,7 @@
 // new questions take. The course document registers itself as the current course.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv {
 class ComponentScreen;

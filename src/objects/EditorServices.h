@@ -3,7 +3,7 @@
 // without one (tests, headless tools) objects live without windows and nothing is refreshed.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CComponentBase;
 class CScrollViewEx;

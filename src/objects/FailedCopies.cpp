@@ -1,6 +1,6 @@
 #include "objects/FailedCopies.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <algorithm>
 

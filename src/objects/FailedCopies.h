@@ -3,7 +3,7 @@
 // and tells them in one message after the course is written.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

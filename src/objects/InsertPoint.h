@@ -3,7 +3,7 @@
 // base-size course, with the scales page width / 1008 and page height / 680.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 CPoint DefaultInsertPoint();

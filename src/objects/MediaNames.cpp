@@ -1,9 +1,9 @@
 #include "objects/MediaNames.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
-#include "platform/base/StdioFile.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/StdioFile.h"
+#include "platform/base/files/UserFolders.h"
 
 namespace kv {
 CString ProjectFolderOf(const CString& courseFile) {

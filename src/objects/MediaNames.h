@@ -2,7 +2,7 @@
 // stored for copies, and the checks that keep stored names inside the places they belong to.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The course file's path without its extension: the project folder.

@@ -1,7 +1,7 @@
 #include "objects/ProjectFolderMove.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/Path.h"
 
 namespace kv {
 ProjectFolderMove::ProjectFolderMove(const CString& from, const CString& to, const MadeFiles& made)

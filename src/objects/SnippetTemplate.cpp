@@ -2,10 +2,10 @@
 
 #include "shell/ProgramInfo.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 
 namespace kv {
 namespace {

@@ -1,8 +1,8 @@
 #include "qeditors/BranchingWindow.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/Messages.h"
 #include "qeditors/BranchingIds.h"
 #include "qeditors/Identifiers.h"
 #include "qeditors/PanelDrawing.h"

@@ -3,8 +3,8 @@
 // Non-assessable. Its object holds it for its whole life; it has no rich edits and no sounds.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/controls/FeatureButtons.h"
 #include "qeditors/QuestionPanel.h"
 #include "questions/activities/FlashQuestionPanel.h"
 

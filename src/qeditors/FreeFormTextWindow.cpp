@@ -1,6 +1,6 @@
 #include "qeditors/FreeFormTextWindow.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "qeditors/FreeFormTextIds.h"
 #include "qeditors/NumberBoxes.h"
 #include "qeditors/PanelDrawing.h"

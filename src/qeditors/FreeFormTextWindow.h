@@ -4,7 +4,7 @@
 // question is always "Valid".
 #pragma once
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 #include "qeditors/QuestionPanel.h"
 #include "richtext/RichEditCtrlEx.h"
 

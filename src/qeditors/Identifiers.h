@@ -1,7 +1,7 @@
 // The identifiers authors type for branch targets and search words.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::qeditors {
 // Keeps the Latin letters, digits, "-" and "_" of the text (an accented letter is removed, not

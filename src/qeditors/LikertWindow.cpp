@@ -1,7 +1,7 @@
 #include "qeditors/LikertWindow.h"
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/Paint.h"
 #include "qeditors/LikertIds.h"
 #include "qeditors/NumberBoxes.h"
 #include "qeditors/PanelDrawing.h"

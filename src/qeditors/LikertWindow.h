@@ -5,7 +5,7 @@
 // list only when its box is left. The panel is never mirrored.
 #pragma once
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 #include "qeditors/QuestionPanel.h"
 #include "richtext/RichEditCtrlEx.h"
 

@@ -1,6 +1,6 @@
 #include "qeditors/MultipleChoiceWindow.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/TextPanelRules.h"

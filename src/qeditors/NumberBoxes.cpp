@@ -1,8 +1,8 @@
 #include "qeditors/NumberBoxes.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Wnd.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/Wnd.h"
 #include "qeditors/PanelIds.h"
 #include "qeditors/TextPanelRules.h"
 

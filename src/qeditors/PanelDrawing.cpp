@@ -1,9 +1,9 @@
 #include "qeditors/PanelDrawing.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/WindowStyles.h"
+#include "platform/ui/window/Wnd.h"
 #include "qeditors/PanelIds.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "shell/CoursePage.h"

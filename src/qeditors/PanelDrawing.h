@@ -2,7 +2,7 @@
 // the flat likeness of a panel's live controls for printing and screenshots.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/gfx/CGdiObject.h"
 
 #include <initializer_list>

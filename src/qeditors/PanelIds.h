@@ -1,7 +1,7 @@
 // Templates, control ids, bitmaps and strings of the question editor panels.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::qeditors {
 constexpr UINT IDD_MULTIPLE_CHOICE = 424;

@@ -2,8 +2,8 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/PanelIds.h"
 

@@ -1,7 +1,7 @@
 #include "qeditors/PanelShortcuts.h"
 
-#include "platform/ui/Frame.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/framework/Frame.h"
+#include "platform/ui/window/Messages.h"
 
 namespace kv::qeditors {
 bool IsFrameShortcut(const MSG& msg) {

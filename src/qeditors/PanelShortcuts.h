@@ -2,7 +2,7 @@
 // own, whose dialog handling would keep Ctrl+S, F5 and the like from the main window.
 #pragma once
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::qeditors {
 // A key the main window's shortcuts take from a panel: a function key, or a Ctrl or Alt chord

@@ -1,8 +1,8 @@
 #include "qeditors/ParagraphPanel.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/ParagraphIds.h"
 #include "qeditors/QuestionPanels.h"

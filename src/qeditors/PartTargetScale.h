@@ -2,7 +2,7 @@
 // published picture: the centre scales with the picture, the size by no less than a quarter.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::qeditors {
 struct PublishedPicture {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "dialogs/controls/PartIdentificationWnd.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/controls/FeatureButtons.h"
 #include "qeditors/PartsIdentificationIds.h"
 #include "qeditors/QuestionPanel.h"
 #include "questions/quiz/ComponentPartIdentification.h"

@@ -2,7 +2,7 @@
 // combo boxes and colour buttons, each at its control's place in the panel's client area.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CDC;

@@ -1,7 +1,7 @@
 #include "qeditors/SoundBlocks.h"
 
 #include "dialogs/recorder/DlgNarrationRecorder.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "questions/ComponentQuestion.h"
 
 namespace kv::qeditors {

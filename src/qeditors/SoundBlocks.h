@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/controls/AudioPlay.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/FeatureButtons.h"
 #include "qeditors/PanelIds.h"
 
 #include <memory>

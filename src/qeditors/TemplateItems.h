@@ -1,8 +1,8 @@
 // Items the question templates share, in dialog units.
 #pragma once
 
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/PanelIds.h"
 
 namespace kv::qeditors {

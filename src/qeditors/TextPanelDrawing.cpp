@@ -2,10 +2,10 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::qeditors {
 namespace {

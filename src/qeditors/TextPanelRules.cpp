@@ -1,6 +1,6 @@
 #include "qeditors/TextPanelRules.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "questions/quiz/ParagraphQuestion.h"
 #include "questions/quiz/QuestionText.h"
 

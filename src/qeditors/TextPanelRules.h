@@ -2,7 +2,7 @@
 // reading of what the author types, apart from any window.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // two kinds: older courses stored true/false questions as multiple-choice records with a flag.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

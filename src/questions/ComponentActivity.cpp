@@ -4,8 +4,8 @@
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
 #include "objects/SnippetTemplate.h"
-#include "platform/base/Archive.h"
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/FileBytes.h"
 #include "shell/CoursePage.h"
 
 namespace kv {

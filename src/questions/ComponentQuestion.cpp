@@ -5,8 +5,8 @@
 #include "objects/CourseContext.h"
 #include "objects/EditorServices.h"
 #include "objects/MediaNames.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 #include "questions/QuestionAudio.h"
 #include "shell/CoursePage.h"
 

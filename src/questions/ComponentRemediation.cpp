@@ -2,8 +2,8 @@
 
 #include "objects/ComponentTypes.h"
 #include "objects/CourseContext.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 
 IMPLEMENT_SERIAL(CComponentRemediation, CComponentBase, 1)
 

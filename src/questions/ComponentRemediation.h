@@ -4,7 +4,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
-#include "platform/base/List.h"
+#include "platform/base/collections/List.h"
 
 class CComponentRemediation : public CComponentBase {
     DECLARE_SERIAL(CComponentRemediation)

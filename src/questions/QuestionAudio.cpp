@@ -1,7 +1,7 @@
 #include "questions/QuestionAudio.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "shell/FileNames.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 // Questions/Audio folder under its stripped, lower-cased name.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The shell helper's copy with the media root as the project folder (its Questions/Audio folder

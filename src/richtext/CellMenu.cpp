@@ -1,4 +1,4 @@
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "richtext/RichTextMessages.h"
 
 namespace kv::richtext {

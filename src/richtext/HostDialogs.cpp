@@ -1,9 +1,9 @@
 #include "richtext/HostDialogs.h"
 
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 namespace {
 using kv::ui::DlgItem;

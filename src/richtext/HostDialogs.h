@@ -2,7 +2,7 @@
 // the table at the caret.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include "richtext/core/HostFormats.h"
 #include <algorithm>

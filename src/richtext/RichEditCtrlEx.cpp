@@ -5,7 +5,7 @@
 #include "objects/text/CopiedLinkCodes.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RtfWriter.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/desktop/FontDialog.h"

@@ -2,7 +2,7 @@
 // cell's commands to its table window, and the cell popup menu.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CMenu;
 

@@ -2,7 +2,7 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 BEGIN_MESSAGE_MAP(CTextRuler, CWnd)
 ON_WM_PAINT()

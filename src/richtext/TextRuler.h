@@ -2,7 +2,7 @@
 // numbered. It takes no input (the host creates it disabled).
 #pragma once
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 class CTextRuler : public CWnd {
 public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "settingsview/PresenterControls.h"
 
 #include <memory>

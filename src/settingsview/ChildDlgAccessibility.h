@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/FeatureButtons.h"
 #include "settingsview/SettingsPage.h"
 
 namespace kv::settings {

@@ -2,7 +2,7 @@
 // the logo, and the top, navigation and progress bars.
 #pragma once
 
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/FeatureButtons.h"
 #include "settingsview/SettingsPage.h"
 
 namespace kv::settings {

@@ -1,7 +1,7 @@
 #include "settingsview/ChildDlgButtonsNew.h"
 
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/ButtonsPropertySheet.h"
 #include "settingsview/LookPageIds.h"
 #include "settingsview/SettingsIds.h"

@@ -1,11 +1,11 @@
 #include "settingsview/ChildDlgConstruction.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/presenters/ConstructionPresenter.h"
 

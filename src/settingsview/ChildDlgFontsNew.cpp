@@ -1,7 +1,7 @@
 #include "settingsview/ChildDlgFontsNew.h"
 
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/FontsPropertySheet.h"
 #include "settingsview/LookPageIds.h"
 #include "settingsview/SettingsIds.h"

@@ -3,7 +3,7 @@
 // panels.
 #pragma once
 
-#include "platform/ui/ToolTip.h"
+#include "platform/ui/controls/ToolTip.h"
 #include "settingsview/MetadataPanels.h"
 #include "settingsview/SettingsPage.h"
 

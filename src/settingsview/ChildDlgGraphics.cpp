@@ -1,10 +1,10 @@
 #include "settingsview/ChildDlgGraphics.h"
 
 #include "dialogs/options/SmallDialogs.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/presenters/GraphicsPresenter.h"
 

@@ -1,11 +1,11 @@
 #include "settingsview/ChildDlgInternationalisation.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/UserFolders.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/files/UserFolders.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/SettingsIds.h"
 #include "shell/widgets/WindowHelpers.h"
 

@@ -1,9 +1,9 @@
 #include "settingsview/ChildDlgTemplates.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/presenters/TemplatesPresenter.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/FontFaceCombo.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/controls/FontFaceCombo.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "settingsview/PresenterControls.h"
 
 class CKestrovaDoc;

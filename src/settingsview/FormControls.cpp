@@ -1,9 +1,9 @@
 #include "settingsview/FormControls.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/presenters/FormPresenter.h"
 
 namespace kv::settings {

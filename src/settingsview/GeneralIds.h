@@ -1,7 +1,7 @@
 // The General page and its two metadata panels: templates, controls and pictures.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::settings {
 constexpr UINT IDD_METADATA_CLOSED = 9692;

@@ -1,7 +1,7 @@
 // The controls of the look pages: Themes, Background, Fonts and the navigation buttons.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::settings {
 // Sheet pages of the Fonts and Buttons categories.

@@ -1,7 +1,7 @@
 // The Management page and the four tabs of its publishing-target sheet: templates and controls.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::settings {
 constexpr UINT IDD_MANAGEMENT_LAN = 9694;

@@ -1,8 +1,8 @@
 #include "settingsview/ManagementTabs.h"
 
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/TabCtrl.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/itemviews/TabCtrl.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace {

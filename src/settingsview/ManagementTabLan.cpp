@@ -1,9 +1,9 @@
 #include "settingsview/ManagementTabs.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/ManagementIds.h"
 #include "settingsview/SettingsPage.h"
 #include "settingsview/presenters/LanDatabasePresenter.h"

@@ -1,8 +1,8 @@
 #include "settingsview/ManagementTabs.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Messages.h"
 #include "settingsview/presenters/FormPresenter.h"
 #include "shell/widgets/WindowHelpers.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "settingsview/FormControls.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "settingsview/MetadataPanels.h"
 
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/GeneralIds.h"
 #include "settingsview/SettingsPage.h"

@@ -1,8 +1,8 @@
 #include "settingsview/PresenterControls.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/Messages.h"
 #include "settingsview/presenters/PagePresenter.h"
 
 namespace kv::settings {

@@ -3,7 +3,7 @@
 // question-layout sheet share it.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 #include <memory>

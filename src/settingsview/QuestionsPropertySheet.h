@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "settingsview/PresenterControls.h"
 
 class CKestrovaDoc;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/ImageList.h"
+#include "platform/ui/framework/FormView.h"
+#include "platform/ui/itemviews/ImageList.h"
 #include "settingsview/SettingsViewServices.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The templates of the Settings view's category pages and their controls.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::settings {
 constexpr UINT IDD_PAGE_GENERAL = 9600;

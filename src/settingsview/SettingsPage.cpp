@@ -1,10 +1,10 @@
 #include "settingsview/SettingsPage.h"
 
 #include "document/ui/KestrovaDocument.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/View.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/framework/View.h"
 #include "settingsview/presenters/PagePresenter.h"
 #include "shell/widgets/WindowHelpers.h"
 

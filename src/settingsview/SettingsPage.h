@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "settingsview/PresenterControls.h"
 
 #include <memory>

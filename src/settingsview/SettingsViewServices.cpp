@@ -1,6 +1,6 @@
 #include "settingsview/SettingsViewServices.h"
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::settings {
 SettingsViewHost& SettingsViewOf(CWnd* page) {

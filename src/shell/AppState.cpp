@@ -1,7 +1,7 @@
 #include "shell/AppState.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
-#include "platform/base/StdioFile.h"
+#include "platform/base/files/StdioFile.h"
 #include "shell/ProgramInfo.h"
 
 namespace kv {

@@ -4,10 +4,10 @@
 // application object owns the one instance and reaches it through GetAppState().
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/FileException.h"
-#include "platform/base/Map.h"
-#include "platform/base/PtrList.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/collections/Map.h"
+#include "platform/base/collections/PtrList.h"
 
 namespace kv {
 struct AppState {

@@ -2,7 +2,7 @@
 // shows one of them, chosen by the style sheet.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 // A part whose box has the whole picture's shape is published at one state's size, from the

@@ -1,7 +1,7 @@
 // Character-class tests on texts, by the Unicode classes of the code points.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // TRUE when no character is a digit (alphanumeric without being a letter); TRUE for "".

@@ -2,7 +2,7 @@
 // course sets its own size when it is created, loaded or resized.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 constexpr int kBasePageWidth = 1008;

@@ -3,7 +3,7 @@
 // Edit view: the helpers answer as for a program without a course on screen.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "shell/Scaling.h"
 
 #include <vector>

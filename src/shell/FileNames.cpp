@@ -1,11 +1,11 @@
 #include "shell/FileNames.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/CopyLedger.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 #include "shell/ProgramInfo.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // copy of a question's sound into the project folder.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Removes from the name every character of the strip list and every space; an empty name stays.

@@ -1,10 +1,10 @@
 #include "shell/FolderHelpers.h"
 
-#include "platform/base/FileFind.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/system/SystemError.h"
 #include "shell/FileNames.h"
 
 #include <filesystem>

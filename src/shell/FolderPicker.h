@@ -2,7 +2,7 @@
 // FolderPickerRecorder, and without one every request is answered as cancelled.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <deque>
 #include <optional>

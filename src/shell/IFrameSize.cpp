@@ -1,6 +1,6 @@
 #include "shell/IFrameSize.h"
 
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 // The size written in a pasted HTML embed snippet (an iframe tag).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The value of the first height="..." of the snippet, or when it has none the first

@@ -1,6 +1,6 @@
 #include "shell/ImageFiles.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 #include "shell/PathHelpers.h"
 #include "shell/Scaling.h"

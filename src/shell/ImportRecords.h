@@ -1,7 +1,7 @@
 // Small records the document import collects in arrays.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 // A picture of the source document: the character position where it stands and its file name
 // (without folder).

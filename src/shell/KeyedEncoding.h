@@ -3,7 +3,7 @@
 // the same position (the key repeated as often as needed), followed by "-".
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // "" for an empty text, and for an empty key, which would leave the numbers without a key.

@@ -4,7 +4,7 @@
 // (HasLibrarySamples).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The number of the running program's major version (AppState::m_strMajorVersion).

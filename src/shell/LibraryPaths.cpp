@@ -1,8 +1,8 @@
 #include "shell/LibraryPaths.h"
 
-#include "platform/base/FileFind.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "shell/AppState.h"
 #include "shell/PathHelpers.h"
 #include "shell/ProgramInfo.h"

@@ -3,7 +3,7 @@
 // "Stock Photo - color/", "Stock Photo - b&w/", "Photo_Objects/image_JPG/".
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // TRUE when the folder holds the library's sample pictures: the pattern

@@ -1,8 +1,8 @@
 // Numbers read from texts: hexadecimal values and the numbered names of a series.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace kv {
 // The next name of a numbered series: "1" for an empty name; for a name with an underscore, the

@@ -1,7 +1,7 @@
 #include "shell/PathHelpers.h"
 
-#include "platform/base/FileFind.h"
-#include "platform/base/StdioFile.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/StdioFile.h"
 
 namespace kv {
 void GetFileNameFromPath(const CString& path, CString& name, BOOL keepExtension) {

@@ -1,7 +1,7 @@
 // Splitting and testing paths ('/' separates folders).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The text after the last separator (the whole path when it holds none); without keepExtension

@@ -1,6 +1,6 @@
 #include "shell/ProcessTempFolder.h"
 
-#include "platform/base/Process.h"
+#include "platform/base/system/Process.h"
 #include "shell/LibraryLocation.h"
 
 namespace kv {

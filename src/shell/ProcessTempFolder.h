@@ -2,7 +2,7 @@
 // it when it ends.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // "<per-user folder>/temp<process id>", no final separator.

@@ -1,7 +1,7 @@
 // Running other programs and waiting for them, and opening the update page.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Texts of the course's international profile, as the publisher writes them into scripts.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The text with every CR LF pair written as the two characters backslash and n.

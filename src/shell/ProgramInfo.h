@@ -1,7 +1,7 @@
 // The running program: its folder, its version text and the system's text for the last error.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The folder of the running program, ending with a separator. Installed data files (themes,

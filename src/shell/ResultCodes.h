@@ -1,7 +1,7 @@
 // Status codes of the thumbnail service: negative values are failures.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 using HRESULT = LONG;
 constexpr HRESULT S_OK = 0;

@@ -4,7 +4,7 @@
 // truncated toward zero; a sum of two designed numbers is scaled term by term.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 // Course page width / 1008 and height / 680.

@@ -1,7 +1,7 @@
 #include "shell/Screenshot.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "shell/CoursePage.h"

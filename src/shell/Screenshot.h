@@ -3,7 +3,7 @@
 // file with its default quality.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CMetaMPage;

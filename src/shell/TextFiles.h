@@ -1,7 +1,7 @@
 // Whole text files: read in the ANSI code page, written as UTF-8 without a byte-order mark.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Reads the whole file in the ANSI code page (precomposed) and turns every CR LF into LF;

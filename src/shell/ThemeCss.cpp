@@ -1,8 +1,8 @@
 #include "shell/ThemeCss.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/StdioFile.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/StdioFile.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ThemeNames.h"
 

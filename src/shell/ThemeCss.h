@@ -2,7 +2,7 @@
 // with ":::" and the key, and somewhere later "default:" followed by the value.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The default value of the key in "<program folder>/themes/<theme>/<theme>.css": for the first

@@ -2,7 +2,7 @@
 // folder only when they are plain.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // One folder name: not empty, no '/' or '\', no control character, not "." or "..".

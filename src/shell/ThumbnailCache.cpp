@@ -1,8 +1,8 @@
 #include "shell/ThumbnailCache.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 
 #include <glib.h>
 

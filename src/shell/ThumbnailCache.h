@@ -3,7 +3,7 @@
 // file's URI and modification time in text chunks.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <map>
 #include <string>

@@ -4,7 +4,7 @@
 // stored catalogues and published files, so their spelling is fixed.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Screen types 0 to 12: "pt_folder", "pt_container", "pt_document", "pt_question",

@@ -3,8 +3,8 @@
 #include "SalesFixtures.h"
 
 #include "deckscribe/DeckscribeForm.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
 #include "support/ui/GuiTest.h"

@@ -7,7 +7,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PasswordVault.h"
 #include "objects/ComponentFactory.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/ComponentRemediation.h"
 #include "shell/CoursePage.h"
 #include "support/TempDir.h"

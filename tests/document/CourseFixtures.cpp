@@ -2,9 +2,9 @@
 
 #include "TestKinds.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 #include "platform/image/CxImage.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"

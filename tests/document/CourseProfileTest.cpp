@@ -5,7 +5,7 @@
 
 #include "document/CourseProfile.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "settings/profile/InternationalProfileFromXML.h"
 #include "shell/EditViewServices.h"
 #include "shell/ProfileText.h"

@@ -4,8 +4,8 @@
 #include "TestKinds.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/kinds/AllKinds.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

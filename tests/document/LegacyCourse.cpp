@@ -1,6 +1,6 @@
 #include "LegacyCourse.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kvtest {
 Bytes& Bytes::u8(std::uint8_t v) {

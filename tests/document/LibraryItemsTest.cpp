@@ -6,9 +6,9 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/Topic.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 

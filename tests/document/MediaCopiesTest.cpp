@@ -1,6 +1,6 @@
 // The copies of the settings' pictures that a save makes into the project folder.
 #include "document/CourseMedia.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "platform/image/CxImage.h"
 #include "support/TempDir.h"
 

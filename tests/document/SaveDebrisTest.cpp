@@ -5,8 +5,8 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/SaveDebris.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentTopicImage.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

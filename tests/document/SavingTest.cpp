@@ -8,9 +8,9 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Time.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Time.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 
 #include <sstream>
 

@@ -4,7 +4,7 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

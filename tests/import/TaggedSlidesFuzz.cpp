@@ -3,8 +3,8 @@
 #include "import/PPT2KVPage.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/CodePage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <cstddef>

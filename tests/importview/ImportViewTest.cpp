@@ -13,7 +13,7 @@
 #include "importview/ImportIds.h"
 #include "objects/ComponentBase.h"
 #include "platform/office/OfficeFixtures.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 #include "support/ToolCheck.h"
 
 using namespace kvtest;

@@ -5,8 +5,8 @@
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
 #include "objects/SnippetTemplate.h"
-#include "platform/base/Archive.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // The move of the objects' media paths with a copied project folder: only files the copy made are
 // taken, and a move refused changes nothing.
 #include "objects/ProjectFolderMove.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // options into the question as they change and the maximum-characters box read while typing.
 #include "qeditors/TextPanelFixture.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
 #include "qeditors/FreeFormTextIds.h"
 #include "qeditors/FreeFormTextWindow.h"
 #include "questions/quiz/ComponentFreeFormText.h"

@@ -2,7 +2,7 @@
 // word list counts only when its box is left, the enable rules, truncated numbers, no mirroring.
 #include "qeditors/TextPanelFixture.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "qeditors/LikertIds.h"
 #include "qeditors/LikertWindow.h"
 #include "questions/quiz/ComponentLikert.h"

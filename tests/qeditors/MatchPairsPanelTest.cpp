@@ -4,8 +4,8 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "qeditors/MatchPairsIds.h"
 #include "qeditors/MatchPairsWindow.h"
 #include "questions/quiz/ComponentMatchPairs.h"

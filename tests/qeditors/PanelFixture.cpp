@@ -2,9 +2,9 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/WindowCapture.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/testing/WindowCapture.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/QuestionPanel.h"
 #include "qeditors/QuestionPanels.h"

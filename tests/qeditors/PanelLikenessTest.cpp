@@ -3,8 +3,8 @@
 #include "qeditors/PanelFixture.h"
 
 #include "editor/EditorFixture.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Wnd.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"

@@ -5,7 +5,7 @@
 #include "dialogs/recorder/RecorderIds.h"
 #include "platform/media/RecordingTestSupport.h"
 #include "platform/media/WavFixture.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"

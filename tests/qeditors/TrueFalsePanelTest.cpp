@@ -2,10 +2,10 @@
 // formats its option edits take.
 #include "qeditors/PanelFixture.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/rtf/RichEditTypes.h"
-#include "platform/ui/ToolTip.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/TrueFalseIds.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentTrueFalse.h"

@@ -1,6 +1,6 @@
 #include "richtext/core/RichTextHost.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/ui/KestrovaDocument.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/Messages.h"
 #include "settingsview/ButtonsPropertySheet.h"
 #include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgFontsNew.h"

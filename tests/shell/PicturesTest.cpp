@@ -1,6 +1,6 @@
 #include "ShellFixtures.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "shell/ImageFiles.h"

@@ -2,7 +2,7 @@
 // set for one test and restored afterwards.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/FileNames.h"

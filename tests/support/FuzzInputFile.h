@@ -2,8 +2,8 @@
 // turn, removed at exit.
 #pragma once
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -26,8 +26,8 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/builders/DocumentBuilders.h"
-#include "platform/base/LargePages.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/LargePages.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 
 #include <cstdio>

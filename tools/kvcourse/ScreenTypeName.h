@@ -1,7 +1,7 @@
 // The identifier of a screen type ("pt_document").
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 CString ScreenTypeName(int screenType);

@@ -6,7 +6,7 @@
 #include "editor/BenchScreens.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/course/PrintPages.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <chrono>

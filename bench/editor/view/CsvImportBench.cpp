@@ -12,9 +12,9 @@
 #include "editor/view/CsvImportOverView.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/windows/EditWindowKinds.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/framework/View.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 #include <spawn.h>

@@ -7,9 +7,9 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/framework/View.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 #include <chrono>

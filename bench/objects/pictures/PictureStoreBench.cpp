@@ -2,10 +2,10 @@
 // resampled into Images/Resized) and prints the time and the peak memory of the process.
 // Usage: picture_store_bench [count]
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
 #include "platform/image/CxImage.h"
 
 #include <sys/resource.h>

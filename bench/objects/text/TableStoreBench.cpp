@@ -1,7 +1,7 @@
 // Storing and reading back a 20 x 20 table whose every cell holds five links. Prints the times.
 #include "objects/text/ComponentTable.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // Ini lookups on large files: a 1 MB value read by the 164 keys of the defaults, and 200,000 keys
 // each looked up once; prints the times and how often the file was parsed.
-#include "platform/base/IniFile.h"
+#include "platform/base/settings/IniFile.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // HTML out beside unrtf's default HTML out, as ratios of CPU and wall time, when unrtf is installed.
 // Usage: taskset -c 0,1 bench_rtf, or bench_rtf --read FILE [--html] (one process's read, for the
 // ratios).
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichEditModel.h"

@@ -5,7 +5,7 @@
 #include "document/KestrovaDoc.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/questions/PageFileWriters.h"
 #include "questions/quiz/ComponentTrueFalse.h"

@@ -1,10 +1,10 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/frame/ShellIds.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/AppState.h"
 #include "shell/widgets/WindowHelpers.h"
 

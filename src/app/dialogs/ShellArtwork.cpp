@@ -1,7 +1,7 @@
 #include "app/dialogs/ShellArtwork.h"
 
 #include "app/frame/ShellIds.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "platform/gfx/Gdi.h"
 
 #include <cairo.h>

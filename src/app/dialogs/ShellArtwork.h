@@ -2,7 +2,7 @@
 // the installed data, loaded as the program's bitmap resources.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 namespace kv::app {

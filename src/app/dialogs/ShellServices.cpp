@@ -1,7 +1,7 @@
 #include "app/dialogs/ShellServices.h"
 
 #include "dialogs/options/FolderDialog.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/framework/WinApp.h"
 #include "shell/FolderPicker.h"
 
 namespace kv::app {

@@ -1,9 +1,9 @@
 #include "app/dialogs/SpellCheckDlg.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::app;

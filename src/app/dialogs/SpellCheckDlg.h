@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/checks/SpellCheck.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 class CSplashWnd : public CWnd {
     DECLARE_DYNAMIC(CSplashWnd)

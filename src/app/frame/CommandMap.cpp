@@ -5,9 +5,9 @@
 
 #include "app/frame/ShellIds.h"
 #include "editor/view/EditFrmVw.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/framework/WinApp.h"
 
 using namespace kv::app;
 

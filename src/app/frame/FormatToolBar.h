@@ -2,7 +2,7 @@
 // combo boxes whenever the bar loads or resets its buttons.
 #pragma once
 
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/bars/ToolBar.h"
 
 class CFormatToolBar : public CMFCToolBar {
     DECLARE_DYNAMIC(CFormatToolBar)

@@ -17,9 +17,9 @@
 #include "objects/text/ComponentHTMLEditor.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Process.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Process.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/desktop/Clipboard.h"
 
 using namespace kv::app;

@@ -14,7 +14,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/CmdUI.h"
+#include "platform/ui/commands/CmdUI.h"
 #include "platform/ui/desktop/Clipboard.h"
 
 using namespace kv::commands;

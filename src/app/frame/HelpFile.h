@@ -1,7 +1,7 @@
 // The program's HTML help, installed in its folder.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::app {
 // The help's start page: the program folder's "help/index.html".

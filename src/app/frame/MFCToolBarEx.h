@@ -1,7 +1,7 @@
 // The toolbar class of the steps bar: a toolbar with a run-time class of its own.
 #pragma once
 
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/bars/ToolBar.h"
 
 class CMFCToolBarEx : public CMFCToolBar {
     DECLARE_DYNAMIC(CMFCToolBarEx)

@@ -1,8 +1,8 @@
 #include "app/frame/MainWindowPlacement.h"
 
-#include "platform/ui/Frame.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/framework/Frame.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/framework/WinApp.h"
 
 namespace kv::app {
 MainWindowStart ChooseFirstPlacement(const CRect& workArea, SIZE needed) {

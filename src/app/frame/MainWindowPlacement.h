@@ -3,7 +3,7 @@
 // screen smaller than that.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 class CFrameWnd;
 

@@ -1,8 +1,8 @@
 #include "app/frame/ScreenRecorder.h"
 
-#include "platform/base/Process.h"
-#include "platform/base/Registry.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/system/Process.h"
+#include "platform/base/settings/Registry.h"
+#include "platform/base/system/SystemError.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

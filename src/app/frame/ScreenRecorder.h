@@ -1,7 +1,7 @@
 // The outside screen recorder: found through its registration, started without waiting.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::app {
 // The recorder program named by its registration (machine, then current user), or empty.

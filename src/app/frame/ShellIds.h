@@ -1,8 +1,8 @@
 // Resource and command ids of the main window: menus, toolbars, bitmaps, panes and the step-view
-// commands. The framework's own ids (ID_FILE_NEW ...) come from platform/ui/CommandIds.h.
+// commands. The framework's own ids (ID_FILE_NEW ...) come from platform/ui/commands/CommandIds.h.
 #pragma once
 
-#include "platform/ui/CommandIds.h"
+#include "platform/ui/commands/CommandIds.h"
 
 namespace kv::app {
 // The main frame's menu, accelerators, icon, Standard toolbar and document string.

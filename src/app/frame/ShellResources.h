@@ -2,7 +2,7 @@
 // toolbars 128, 193, 227, 247 and 479. Registered once before the frame is created.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The program's start: the one application object, then the framework's main.
 #include "app/shell/KestrovaApp.h"
-#include "platform/base/LargePages.h"
+#include "platform/base/system/LargePages.h"
 
 CKestrovaApp theApp;
 

@@ -3,8 +3,8 @@
 // exit.
 #pragma once
 
-#include "platform/base/Registry.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/settings/Registry.h"
+#include "platform/ui/framework/WinApp.h"
 
 #include <array>
 #include <memory>

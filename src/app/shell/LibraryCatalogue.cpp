@@ -1,8 +1,8 @@
 #include "app/shell/LibraryCatalogue.h"
 
 #include "dialogs/library/GraphicsLibrary.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 
 namespace kv::app {

@@ -1,7 +1,7 @@
 // The control ids of the Publish view's form 531.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::app::publish_form {
 constexpr UINT IDD_PUBLISH = 531;

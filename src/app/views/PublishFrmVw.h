@@ -5,8 +5,8 @@
 
 #include "dialogs/controls/ImageStatic.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/FormView.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/framework/FormView.h"
 #include "publish/view/PublishViewPresenter.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "app/views/PublishWindows.h"
 
 #include "dialogs/progress/DlgProgress.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/commands/CmdTarget.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/webview/WebWindows.h"
 #include "publish/engine/PublishServices.h"
 #include "publish/preview/PreviewWindow.h"

@@ -3,10 +3,10 @@
 #include "dialogs/courserules/BranchingRules.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <algorithm>
 

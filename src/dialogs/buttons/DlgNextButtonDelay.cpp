@@ -1,11 +1,11 @@
 #include "dialogs/buttons/DlgNextButtonDelay.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/TextNumbers.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/strings/TextNumbers.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/Scaling.h"
 
 namespace {

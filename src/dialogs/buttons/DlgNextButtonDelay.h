@@ -2,8 +2,8 @@
 // a countdown timer with its position.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CKestrovaDoc;
 

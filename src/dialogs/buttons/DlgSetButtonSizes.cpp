@@ -2,10 +2,10 @@
 
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <tuple>
 

@@ -2,7 +2,7 @@
 // buttons (2 regular, 1 medium, 0 small), or "Automatic" for the size the course size suggests.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CKestrovaDoc;
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/controls/DropDownListCtrl.h"
 #include "dialogs/library/ContentLibrary.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/media/SoundPlayer.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 class CAudioPlay {
 public:

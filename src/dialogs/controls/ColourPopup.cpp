@@ -3,9 +3,9 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/window/Paint.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "dialogs/layout/ColourGrid.h"
 #include "dialogs/layout/PopupLayout.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/ToolTip.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/window/Wnd.h"
 
 struct NamedColour {
     COLORREF colour;

@@ -1,7 +1,7 @@
 // Messages the editor's custom controls send to their parents (always with SendMessage).
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 // Drop-down list: a row changed (0, 0); the choices of a combo column are wanted (column,
 // CStringList*); a cell edit ended (the list's id, NMLVDISPINFO*).

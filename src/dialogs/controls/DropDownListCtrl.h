@@ -5,7 +5,7 @@
 
 #include "dialogs/controls/ControlMessages.h"
 #include "dialogs/controls/InPlaceEditors.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 #include <algorithm>
 

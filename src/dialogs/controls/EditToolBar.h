@@ -2,7 +2,7 @@
 // text-colour menu button that the main frame puts on it.
 #pragma once
 
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/bars/ToolBar.h"
 
 constexpr UINT ID_FONT_NAME = 32828;
 constexpr UINT ID_FONT_SIZE = 33078;

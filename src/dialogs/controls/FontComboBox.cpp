@@ -3,7 +3,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 BEGIN_MESSAGE_MAP(CFontComboBox, CComboBox)
 ON_WM_PAINT()

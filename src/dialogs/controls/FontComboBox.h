@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 
 #include <deque>
 

@@ -3,7 +3,7 @@
 #include "dialogs/layout/ImageLayout.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 
 constexpr UINT IDB_KENBURNS_BADGE = 408;
 constexpr UINT IDB_BADGE_MASK = 410;

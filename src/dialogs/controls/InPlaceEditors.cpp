@@ -1,10 +1,10 @@
 #include "dialogs/controls/InPlaceEditors.h"
 
 #include "dialogs/controls/DropDownListCtrl.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,8 +3,8 @@
 // list with WM_NOTIFY (LVN_ENDLABELEDIT); they close themselves by posting WM_CLOSE.
 #pragma once
 
-#include "platform/base/PtrList.h"
-#include "platform/ui/Controls.h"
+#include "platform/base/collections/PtrList.h"
+#include "platform/ui/controls/Controls.h"
 
 class CDropDownListCtrl;
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/controls/ControlMessages.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 class CLineStylePopup : public CWnd {
 public:

@@ -3,7 +3,7 @@
 #include "dialogs/layout/LineGeometry.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/tracker/TrackSession.h"
 

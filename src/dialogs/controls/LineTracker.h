@@ -2,7 +2,7 @@
 // whole line that keeps both ends inside a bounding rectangle. The rubber line is an overlay.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/ui/desktop/Cursors.h"
 
 class CDC;

@@ -4,7 +4,7 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 using namespace kv::dialogs;
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/layout/PictureWindowLayout.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 #include "platform/ui/tracker/RectTracker.h"
 
 #include <array>

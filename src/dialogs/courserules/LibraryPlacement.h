@@ -3,7 +3,7 @@
 // and the provisional outline ids that place each item in the course tree).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 // applies the numbers after OK and puts its window back after Cancel.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // Message 0x13AA: move and resize an edit window; lParam a WINDOWPOS of the new rectangle.
 constexpr UINT WM_MOVE_RESIZE_ELEMENT = WM_USER + 4010;

@@ -1,13 +1,13 @@
 #include "dialogs/excelchart/DlgInsertExcelChart.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/StringTable.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/strings/StringTable.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/ProcessTempFolder.h"
 
 #include <sys/random.h>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dialogs/excelchart/XLEzAutomation.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "dialogs/excelchart/XLAutomation.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProcessTempFolder.h"
 
 using kv::office::CalcArgument;

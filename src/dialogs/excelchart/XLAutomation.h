@@ -3,7 +3,7 @@
 // failures reported in a message box, and the workbook operations the chart dialog needs.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/office/SpreadsheetService.h"
 
 #include <memory>

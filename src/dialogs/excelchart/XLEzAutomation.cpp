@@ -1,6 +1,6 @@
 #include "dialogs/excelchart/XLEzAutomation.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 #include "platform/image/Raster.h"
 #include "platform/ui/desktop/Clipboard.h"
 

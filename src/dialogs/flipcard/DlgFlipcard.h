@@ -5,10 +5,10 @@
 // and on Clear only.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/FontFaceCombo.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/controls/FontFaceCombo.h"
 
 constexpr UINT IDD_FLIPCARD = 465;
 constexpr int IDC_FLIP_TEXT = 1325;

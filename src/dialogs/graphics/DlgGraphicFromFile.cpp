@@ -1,11 +1,11 @@
 #include "dialogs/graphics/DlgGraphicFromFile.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/ImageFiles.h"
 #include "shell/widgets/WindowHelpers.h"
 

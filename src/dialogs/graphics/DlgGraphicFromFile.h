@@ -7,7 +7,7 @@
 #include "dialogs/controls/ImageStatic.h"
 #include "dialogs/graphics/GraphicDialogIds.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // A preview that keeps the picture's aspect ratio in a square of its width, loaded from a path.
 class CGraphicFilePreview {

@@ -6,10 +6,10 @@
 
 #include "dialogs/graphics/GraphicDialogIds.h"
 #include "dialogs/library/LibrarySearch.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "dialogs/controls/ImageStatic.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_SPEECH_BUBBLE_SHAPE = 557;
 constexpr int IDC_BUBBLE_PICTURE = 1027;

@@ -1,7 +1,7 @@
 // Template, control and picture ids the graphic dialogs share.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 constexpr UINT IDD_ADD_GRAPHIC_FROM_FILE = 201;
 constexpr UINT IDD_ALT_TITLE_TEXT = 202;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "objects/pictures/KenBurns.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 
 #include "dialogs/layout/KenBurnsLayout.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/Scaling.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // its rectangle (bounds included) in the picker's client area and its highlighted drawing.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 constexpr int kBubbleShapeNone = 8;

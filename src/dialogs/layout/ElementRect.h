@@ -1,7 +1,7 @@
 // The element-properties dialog's numbers kept inside the course page.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 struct ElementRect {

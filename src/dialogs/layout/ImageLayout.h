@@ -1,7 +1,7 @@
 // Where the image static draws a picture, and how the aspect-keeping tracker adjusts a rectangle.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::dialogs {
 // A w x h picture in a client area cw x ch with its aspect kept: full height centred across when

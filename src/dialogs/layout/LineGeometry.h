@@ -1,7 +1,7 @@
 // Geometry of a line object's tracker: the parts under a point and ends kept inside bounds.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::dialogs {
 constexpr int kLineHandleHalf = 3;

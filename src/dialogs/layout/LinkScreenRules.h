@@ -1,7 +1,7 @@
 // Which screens the link dialog offers as targets, and the popup size its glossary source asks.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv {
 // A main screen: not a container, assessment, popups-only, remediation or glossary folder; with

@@ -2,8 +2,8 @@
 // needs, how a box is kept on the picture, the scroll positions and the fitted picture size.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::dialogs {
 constexpr int kLabelBoxes = 10;

@@ -2,7 +2,7 @@
 // pop-up on the screen.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::dialogs {
 struct ColourPopupLayout {

@@ -2,9 +2,9 @@
 
 #include "dialogs/library/LibraryXMLHandler.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <ctime>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/library/LibraryFromXML.h"
-#include "platform/base/Object.h"
+#include "platform/base/core/Object.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

@@ -2,7 +2,7 @@
 
 #include "dialogs/library/LibraryRandom.h"
 #include "dialogs/library/SearchWords.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/xml/XPathLiteral.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "dialogs/library/LibraryFromXML.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 LibraryItemFromXML* LibraryFromXML::GetItem(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= m_items.size()) {

@@ -1,6 +1,6 @@
 #include "dialogs/library/LibraryItemFromXML.h"
 
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
 #include "shell/Vocabularies.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // description and the item file's path relative to the catalogue's folder.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <string>

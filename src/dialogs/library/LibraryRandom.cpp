@@ -1,6 +1,6 @@
 #include "dialogs/library/LibraryRandom.h"
 
-#include "platform/base/Random.h"
+#include "platform/base/system/Random.h"
 
 namespace kv {
 int RandomIndex(int n) {

@@ -1,7 +1,7 @@
 // "Add new glossary item": the term and description of a glossary screen made from a link.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_ADD_GLOSSARY_ITEM = 366;
 constexpr int IDC_GLOSSARY_TERM = 1325;

@@ -4,10 +4,10 @@
 #include "dialogs/links/DlgAddGlossaryItem.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 namespace {

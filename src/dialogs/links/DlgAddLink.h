@@ -4,8 +4,8 @@
 #pragma once
 
 #include "dialogs/controls/DropDownListCtrl.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // "Replace link text": the visible text of a link object.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_UPDATE_LINK_TEXT = 282;
 constexpr int IDC_LINK_TEXT_EDIT = 1325;

@@ -1,10 +1,10 @@
 #include "dialogs/media/MediaBrowse.h"
 #include "dialogs/media/MediaDialogIds.h"
 #include "dialogs/media/WebObjectDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

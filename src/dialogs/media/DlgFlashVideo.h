@@ -1,10 +1,10 @@
 // "Add Flash Video": a Flash video file with its poster picture, player options and colours.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/ToolTip.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/controls/ToolTip.h"
 
 class CDlgFlashVideo : public CCmdUIDialog {
 public:

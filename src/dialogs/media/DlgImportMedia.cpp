@@ -3,12 +3,12 @@
 #include "dialogs/media/MediaBrowse.h"
 #include "dialogs/media/MediaDialogIds.h"
 #include "dialogs/recorder/DlgNarrationRecorder.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

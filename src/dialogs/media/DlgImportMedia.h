@@ -3,7 +3,7 @@
 // narration recorder instead.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CDlgImportMedia : public CCmdUIDialog {
 public:

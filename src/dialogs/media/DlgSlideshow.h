@@ -4,8 +4,8 @@
 
 #include "dialogs/controls/DropDownListCtrl.h"
 #include "objects/media/ComponentSlideshow.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <vector>
 

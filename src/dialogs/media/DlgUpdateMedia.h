@@ -2,7 +2,7 @@
 // (CDlgUpdateVideo): the file with its playback flags, no checks.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CDlgUpdateAudio : public CDialog {
 public:

@@ -1,9 +1,9 @@
 // The dialogs that add or edit a Flash movie, an animated GIF and a social comments box.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
 
 class DlgAddFlash : public CCmdUIDialog {
 public:

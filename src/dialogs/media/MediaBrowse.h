@@ -2,7 +2,7 @@
 // buttons with their "More" entry.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CMFCColorButton;
 class CWnd;

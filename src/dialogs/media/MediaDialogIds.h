@@ -1,7 +1,7 @@
 // Template and control ids, media commands and the file filters of the media dialogs.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::media_dialogs {
 // Media commands: the menu ids of the kinds that the insertion and the edit windows pass on.

@@ -2,9 +2,9 @@
 // embed code, an HTML5 activity and a magnifier's border colour.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
 
 class DlgAddPDF : public CCmdUIDialog {
 public:

@@ -1,7 +1,7 @@
 #include "dialogs/narration/NarrationRecorder.h"
 
-#include "platform/base/Clock.h"
-#include "platform/base/Path.h"
+#include "platform/base/system/Clock.h"
+#include "platform/base/files/Path.h"
 
 #include <glib.h>
 

@@ -3,7 +3,7 @@
 // The dialog shows these states; tests drive the machine without a window.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/media/SoundPlayer.h"
 #include "platform/media/SoundRecorder.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace {

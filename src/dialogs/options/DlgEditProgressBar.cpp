@@ -1,11 +1,11 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
-#include "platform/base/FileFind.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/ProgramInfo.h"
 
 namespace {

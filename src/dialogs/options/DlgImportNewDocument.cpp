@@ -2,10 +2,10 @@
 #include "dialogs/options/SmallDialogs.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "document/CourseSettings.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

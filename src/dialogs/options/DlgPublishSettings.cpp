@@ -2,10 +2,10 @@
 
 #include "dialogs/options/FolderDialog.h"
 #include "dialogs/options/OptionIds.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

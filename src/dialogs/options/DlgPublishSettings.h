@@ -3,7 +3,7 @@
 // the default location.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CDlgPublishSettings : public CDialog {
 public:

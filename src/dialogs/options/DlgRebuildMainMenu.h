@@ -1,7 +1,7 @@
 // "Rebuild Main Menu": the two course options the rebuild of the menu screen follows.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CDlgRebuildMainMenu : public CDialog {
 public:

@@ -2,9 +2,9 @@
 
 #include "dialogs/options/OptionIds.h"
 #include "document/DeviceNames.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <algorithm>
 

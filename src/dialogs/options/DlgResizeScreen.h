@@ -2,8 +2,8 @@
 // least 320 by 300 (the smallest presets' sides).
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace kv {
 constexpr int kCourseWidthMax = 1920;

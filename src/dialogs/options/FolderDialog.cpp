@@ -1,6 +1,6 @@
 #include "dialogs/options/FolderDialog.h"
 
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 
 CFolderDialog::CFolderDialog(const CString& instruction, const CString& startFolder, CWnd* pParentWnd,
                              UINT flags)

@@ -2,7 +2,7 @@
 // platform's folder dialog. A typed name that is no folder beeps and the picker stays open.
 #pragma once
 
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "shell/FolderPicker.h"
 
 class CFolderDialog : public CCommonDialog {

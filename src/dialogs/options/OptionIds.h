@@ -1,7 +1,7 @@
 // Templates, controls and bitmaps of the small option dialogs.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 // Templates.
 constexpr UINT IDD_ADD_SCREEN = 197;

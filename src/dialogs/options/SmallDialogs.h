@@ -2,11 +2,11 @@
 // runs the dialog and copies the fields back after IDOK.
 #pragma once
 
-#include "platform/base/PtrList.h"
+#include "platform/base/collections/PtrList.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
 
 class CMetaMPage;
 

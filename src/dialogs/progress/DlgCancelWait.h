@@ -3,8 +3,8 @@
 // window.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_CANCEL_WAIT = 397;
 constexpr int IDC_CANCEL_WAIT_TEXT = 1761;

@@ -2,8 +2,8 @@
 // before Create; the caller shows the window, does its work and destroys it.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_LONG_WAIT = 336;
 constexpr int IDC_LONG_WAIT_TEXT = 1561;

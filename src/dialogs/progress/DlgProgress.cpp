@@ -1,9 +1,9 @@
 #include "dialogs/progress/DlgProgress.h"
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

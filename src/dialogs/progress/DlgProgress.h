@@ -3,8 +3,8 @@
 // each status text and each step paint the window at once.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_PROGRESS = 323;
 constexpr int IDC_PROGRESS_BAR = 1490;

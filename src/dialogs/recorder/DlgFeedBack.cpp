@@ -3,10 +3,10 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 #include "dialogs/recorder/RecorderIds.h"
 #include "document/KestrovaDoc.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

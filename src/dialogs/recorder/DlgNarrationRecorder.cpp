@@ -1,11 +1,11 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 
 #include "dialogs/recorder/RecorderIds.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Process.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Process.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/FolderHelpers.h"
 #include "shell/ProcessTempFolder.h"
 

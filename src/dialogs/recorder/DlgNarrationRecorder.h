@@ -4,9 +4,9 @@
 #pragma once
 
 #include "dialogs/narration/NarrationRecorder.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Templates, controls and bitmaps of the narration recorder and the default-feedback dialog.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 constexpr UINT IDD_NARRATION_RECORDER = 537;
 constexpr int IDC_REC_QUALITY = 1616;

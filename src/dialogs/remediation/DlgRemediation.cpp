@@ -3,10 +3,10 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/RemediationRules.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // it. The dialog reads the course's screens and changes nothing in the course.
 #pragma once
 
-#include "platform/base/List.h"
+#include "platform/base/collections/List.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "dialogs/textbox/DlgInsertTableTX.h"
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace {
 using kv::ui::DlgItem;

@@ -1,8 +1,8 @@
 // "Insert Table": columns and rows of a new table in a rich-text text box, each 1 to 20.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_INSERT_TABLE_TX = 474;
 constexpr int IDC_TABLE_TX_COLUMNS = 1325;

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/controls/FeatureButtons.h"
 
 constexpr UINT IDD_TEXTBOX_FORMAT = 472;
 constexpr UINT IDB_TEXTBOX_MARGINS = 573;

@@ -2,7 +2,7 @@
 // heading picture at the bottom, inserted into the main screens after a given screen.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

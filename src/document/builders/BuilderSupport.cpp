@@ -6,7 +6,7 @@
 #include "objects/EditorServices.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace kv::builders {
 CScrollViewEx* Canvas() {

@@ -11,7 +11,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "settings/themes/ThemeFolders.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"

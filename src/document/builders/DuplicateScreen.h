@@ -2,7 +2,7 @@
 // object in the same place, each text-backed copy with a text file of its own.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

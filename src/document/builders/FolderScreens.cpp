@@ -4,7 +4,7 @@
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "questions/ComponentRemediation.h"
 #include "settings/themes/ThemeFolders.h"
 #include "shell/AppState.h"

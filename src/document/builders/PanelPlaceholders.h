@@ -4,7 +4,7 @@
 // after a theme or question-bar change. Rectangles come from the layout service.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentComposeImage;
 class CKestrovaDoc;

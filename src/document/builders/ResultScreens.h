@@ -2,7 +2,7 @@
 // pass and fail, each with its text, a library picture and a "Print" button.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

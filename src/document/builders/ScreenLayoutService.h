@@ -5,7 +5,7 @@
 // background screen's objects itself.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <vector>
 

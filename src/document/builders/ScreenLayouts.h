@@ -3,7 +3,7 @@
 // only when placeholder is 1. Screens go into a list by the screen after which they go.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

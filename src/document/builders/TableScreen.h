@@ -2,7 +2,7 @@
 // the table's size, its cells filled with the table's cell texts.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

@@ -5,7 +5,7 @@
 #include "document/PageTypes.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <vector>
 

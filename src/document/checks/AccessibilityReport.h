@@ -2,7 +2,7 @@
 // label is its position in the Edit view's thumbnail list plus one (0 without a thumbnail).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

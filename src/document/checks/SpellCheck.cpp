@@ -3,7 +3,7 @@
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "richtext/core/WordWalk.h"
 #include "shell/Vocabularies.h"
 

@@ -2,10 +2,10 @@
 
 #include "document/checks/AccessibilityReport.h"
 #include "document/checks/SpellCheck.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CommandIds.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/commands/CommandIds.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/framework/WinApp.h"
 #include "shell/EditViewServices.h"
 
 const char16_t* const kCourseFileFilter = u"Kestrova File (*.ksv)|*.ksv||";

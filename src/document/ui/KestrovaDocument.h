@@ -6,8 +6,8 @@
 
 #include "document/CourseSaving.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileInUse.h"
-#include "platform/ui/Document.h"
+#include "platform/base/files/FileInUse.h"
+#include "platform/ui/framework/Document.h"
 
 #include <memory>
 

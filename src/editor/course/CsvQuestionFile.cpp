@@ -1,8 +1,8 @@
 #include "editor/course/CsvQuestionFile.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/FileException.h"
-#include "platform/base/ReadOnlyFile.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/files/ReadOnlyFile.h"
 
 #include <string>
 #include <string_view>

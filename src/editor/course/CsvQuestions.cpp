@@ -1,6 +1,6 @@
 #include "editor/course/CsvQuestions.h"
 
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 
 namespace kv::editor {
 

@@ -2,7 +2,7 @@
 // at commas. Reads the file's text and gives, line by line, a question to build or a message.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 #include <cstdint>

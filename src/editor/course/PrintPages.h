@@ -3,7 +3,7 @@
 // current screen), the render size of a screen and the picture's place in the printable area.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 #include <vector>

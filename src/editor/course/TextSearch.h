@@ -3,7 +3,7 @@
 // word boundaries.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::rtf {
 class RichEditModel;

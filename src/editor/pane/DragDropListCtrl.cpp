@@ -5,7 +5,7 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/tree/DropRules.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 using namespace kv::editor;
 

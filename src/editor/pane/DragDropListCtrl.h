@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/pane/PaneItemDrag.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 
 class CMetaMPage;
 

@@ -8,7 +8,7 @@
 #include "editor/pane/PropPageTree.h"
 #include "editor/tree/TreeEdits.h"
 #include "editor/tree/TreeQueries.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "document/CourseTree.h"
 #include "editor/pane/PaneItemDrag.h"
 #include "editor/tree/DropRules.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/itemviews/TreeCtrl.h"
 
 #include <map>
 

@@ -5,8 +5,8 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::editor {
 namespace {

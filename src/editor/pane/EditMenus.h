@@ -1,7 +1,7 @@
 // The drop-down menus the Edit view opens under its toolbar buttons.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CComponentBase;
 class CMenu;

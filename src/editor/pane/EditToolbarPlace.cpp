@@ -3,7 +3,7 @@
 #include "editor/tree/MenuPlacement.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/ToolBar.h"
+#include "platform/ui/bars/ToolBar.h"
 
 namespace kv::editor {
 namespace {

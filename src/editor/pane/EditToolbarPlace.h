@@ -2,7 +2,7 @@
 // it; without one (tests of the view alone, a frame being closed) the menus open at the pointer.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <optional>
 

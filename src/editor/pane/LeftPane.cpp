@@ -23,10 +23,10 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 namespace kv::editor {

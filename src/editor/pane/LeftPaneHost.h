@@ -3,8 +3,8 @@
 // operation has a default that does nothing, so a view fills in what it has.
 #pragma once
 
-#include "platform/base/Types.h"
-#include "platform/ui/Handles.h"
+#include "platform/base/core/Types.h"
+#include "platform/ui/window/Handles.h"
 
 class CBitmap;
 class CKestrovaDoc;

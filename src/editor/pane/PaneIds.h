@@ -1,7 +1,7 @@
 // Resource and command ids of the Edit view's left pane.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::editor {
 constexpr UINT IDD_PROPPAGE_TREE = 190;

@@ -1,9 +1,9 @@
 #include "editor/pane/PaneItemDrag.h"
 
 #include "editor/pane/PaneIds.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::editor {
 PaneItemDrag::PaneItemDrag() {

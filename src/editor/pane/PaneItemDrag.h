@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/tree/DropRules.h"
-#include "platform/ui/ImageList.h"
+#include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/desktop/Cursors.h"
 
 #include <memory>

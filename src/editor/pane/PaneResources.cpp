@@ -2,8 +2,8 @@
 
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/desktop/DragImage.h"
 

@@ -1,8 +1,8 @@
 // Tab in the left pane's controls: the focus leaves the pane for the view's next one.
 #include "editor/pane/LeftPane.h"
 
-#include "platform/ui/Messages.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::editor {
 bool PassTabToNextPane(LeftPane* pane, const MSG& msg, CWnd& control) {

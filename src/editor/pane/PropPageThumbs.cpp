@@ -7,11 +7,11 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/tree/ThumbRules.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Redraw.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Redraw.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 using namespace kv::editor;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/PropertySheet.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/itemviews/ListCtrl.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 
 #include "editor/pane/DragDropListCtrl.h"
 

@@ -12,11 +12,11 @@
 #include "editor/tree/TreeMessages.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentTopicImage.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "questions/ComponentRemediation.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/PropertySheet.h"
-#include "platform/ui/ToolTip.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/dialogs/PropertySheet.h"
+#include "platform/ui/controls/ToolTip.h"
 
 #include "editor/pane/DragDropTreeCtrl.h"
 

@@ -2,11 +2,11 @@
 
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WinApp.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/framework/Frame.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace {

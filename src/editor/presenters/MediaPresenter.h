@@ -2,7 +2,7 @@
 // kind's dialog runs first; only an accepted dialog makes an object, put on the current screen.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CComponentBase;

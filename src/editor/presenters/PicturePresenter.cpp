@@ -4,7 +4,7 @@
 #include "document/MetaMPage.h"
 #include "document/builders/DefaultObjects.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/LibraryPaths.h"
 
 #include <exception>

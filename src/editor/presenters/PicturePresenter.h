@@ -3,7 +3,7 @@
 // marks the screen's thumbnail stale and the course modified.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentBase;
 class CComponentImage;

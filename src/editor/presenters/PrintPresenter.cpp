@@ -2,7 +2,7 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/office/DocxWriter.h"
 #include "platform/office/WordDocumentFile.h"
 #include "shell/CoursePage.h"

@@ -2,7 +2,7 @@
 // the next screen gets, and the new screen put into the panes and onto the canvas.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CMetaMPage;
 

@@ -5,7 +5,7 @@
 #include "editor/screens/Truncate.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/SundryControlsFromXML.h"
 #include "shell/CoursePage.h"

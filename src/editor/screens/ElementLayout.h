@@ -5,7 +5,7 @@
 // the background was last laid out for.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "objects/text/ComponentTopicLabel.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "shell/Scaling.h"
 
 #include <algorithm>

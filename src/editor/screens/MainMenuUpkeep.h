@@ -3,7 +3,7 @@
 // ones; the full rebuild lays every entry out again.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

@@ -9,7 +9,7 @@
 #include "editor/screens/UpkeepHost.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/ComponentLink.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
 

@@ -3,7 +3,7 @@
 // answer has a default, so a headless caller supplies only the course, the tree and a measurer.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentBase;
 class CKestrovaDoc;

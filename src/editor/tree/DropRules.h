@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/CourseTree.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CMetaMPage;
 

@@ -2,7 +2,7 @@
 // the toolbar is docked at the bottom of the frame.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::editor {
 struct DropDownMenu {

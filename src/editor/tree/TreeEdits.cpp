@@ -6,7 +6,7 @@
 #include "document/builders/FolderScreens.h"
 #include "editor/tree/CourseTreeSync.h"
 #include "editor/tree/TreeMessages.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 namespace kv::editor {
 namespace {

@@ -4,7 +4,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/tree/TreeMessages.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/Vocabularies.h"
 
 #include <functional>

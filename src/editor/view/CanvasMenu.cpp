@@ -8,7 +8,7 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "platform/ui/desktop/Clipboard.h"
 
 namespace kv::editor {

@@ -2,7 +2,7 @@
 // in the chart dialog and puts the new chart picture in the old one's place.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 class CComponentImage;
 

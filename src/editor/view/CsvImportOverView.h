@@ -4,7 +4,7 @@
 
 #include "editor/presenters/CsvImportPresenter.h"
 #include "editor/view/ViewScreenInsertion.h"
-#include "platform/ui/Toolkit.h"
+#include "platform/ui/framework/Toolkit.h"
 
 namespace kv::editor {
 class CsvImportOverView : public ViewScreenInsertion<CsvImportView> {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/controls/DropDownListCtrl.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <vector>
 

@@ -7,10 +7,10 @@
 #include "document/CourseTree.h"
 #include "editor/pane/PropertySheetView.h"
 #include "editor/presenters/ScreenClipboard.h"
-#include "platform/base/Array.h"
+#include "platform/base/collections/Array.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/framework/FormView.h"
+#include "platform/ui/itemviews/TreeCtrl.h"
 #include "shell/widgets/SSplitter.h"
 
 #include <functional>

@@ -9,11 +9,11 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
+#include "platform/ui/window/Paint.h"
 
 namespace {
 CKestrovaDocument* CourseOf(CEditFrmVw& view) {

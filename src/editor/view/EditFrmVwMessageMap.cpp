@@ -3,8 +3,8 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/MessageMap.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/window/MessageMap.h"
 
 #define ON_MEDIA_COMMAND(id)                                                                                 \
     KV_ENTRY(WM_COMMAND, CN_COMMAND, id, id, KV_SELF->AddMedia(kvCall.nID); return TRUE;)

@@ -12,7 +12,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/desktop/DragDrop.h"
 #include "shell/CoursePage.h"

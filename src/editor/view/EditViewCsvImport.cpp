@@ -4,8 +4,8 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "document/MetaMPage.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 namespace kv::editor {
 bool CsvImportOverView::ChooseCsvFile(CString& path) {

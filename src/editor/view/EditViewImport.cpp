@@ -16,8 +16,8 @@
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CmdTarget.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/commands/CmdTarget.h"
 
 namespace kv::editor {
 namespace {

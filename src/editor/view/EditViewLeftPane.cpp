@@ -13,7 +13,7 @@
 #include "editor/pane/PropPageTree.h"
 #include "editor/tree/TreeQueries.h"
 #include "editor/view/ScrollViewEx.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace {
 class ViewPaneHost : public kv::editor::LeftPaneHost {

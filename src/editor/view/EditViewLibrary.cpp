@@ -15,9 +15,9 @@
 #include "editor/tree/CourseTreeSync.h"
 #include "editor/tree/TreeQueries.h"
 #include "editor/view/ScrollViewEx.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/TextNumbers.h"
-#include "platform/ui/Document.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/strings/TextNumbers.h"
+#include "platform/ui/framework/Document.h"
 #include "shell/Vocabularies.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "editor/view/LinkCommandTarget.h"
 
 #include "objects/ComponentBase.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::editor {
 LinkCommandTarget* LinkCommandsOf(CComponentBase* object) {

@@ -6,7 +6,7 @@
 #include "dialogs/media/WebObjectDialogs.h"
 #include "editor/presenters/MediaPresenter.h"
 #include "editor/view/EditFrmVw.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/framework/WinApp.h"
 
 namespace {
 using namespace kv::media_dialogs;

@@ -7,13 +7,13 @@
 #include "editor/presenters/PrintPresenter.h"
 #include "editor/view/PrintedScreenWindow.h"
 #include "editor/view/ScrollViewEx.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Process.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Process.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 #include "shell/ProcessTempFolder.h"
 
 namespace {

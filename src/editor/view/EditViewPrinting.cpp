@@ -10,7 +10,7 @@
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/ListCtrl.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 #include "platform/ui/desktop/ViewPrinting.h"
 #include "shell/CoursePage.h"
 #include "shell/widgets/MyPrintDialog.h"

@@ -10,7 +10,7 @@
 #include "editor/presenters/QuestionPresenter.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 namespace {
 using kv::editor::QuestionKind;

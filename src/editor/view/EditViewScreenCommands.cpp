@@ -6,9 +6,9 @@
 #include "editor/presenters/ScreenPresenter.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ViewScreenInsertion.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/itemviews/TreeCtrl.h"
 
 namespace {
 class ScreenCommandsOverView : public kv::editor::ViewScreenInsertion<kv::editor::ScreenCommandsView> {

@@ -10,8 +10,8 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Wnd.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/window/Wnd.h"
 #include "shell/Screenshot.h"
 
 namespace kv::editor {

@@ -1,7 +1,7 @@
 // Window and template ids of the Edit view.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::editor {
 // The Edit view's form: an empty dialog.

@@ -3,8 +3,8 @@
 // without one (tests of the editor alone) nothing is shown.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::editor {
 enum DrawingTool { kLineTool = 0, kRectangleTool = 1, kEllipseTool = 2 };

@@ -6,7 +6,7 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentScreen.h"
 #include "objects/EditorServices.h"
-#include "platform/ui/Document.h"
+#include "platform/ui/framework/Document.h"
 #include "qeditors/QuestionPanels.h"
 #include "qeditors/activities/ActivityPanels.h"
 #include "shell/CoursePage.h"

@@ -4,7 +4,7 @@
 // only, questions through their panels. An edit window may put its own function in its kind's place.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CComponentBase;

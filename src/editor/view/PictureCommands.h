@@ -2,7 +2,7 @@
 // each fills its dialog from the picture and, when the dialog is accepted, copies the values back.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentBase;
 class CComponentImage;

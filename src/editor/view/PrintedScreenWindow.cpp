@@ -1,7 +1,7 @@
 #include "editor/view/PrintedScreenWindow.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 
 BEGIN_MESSAGE_MAP(CPrintedScreenWindow, CWnd)
 ON_WM_PAINT()

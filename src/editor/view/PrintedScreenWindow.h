@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Wnd.h"
 
 class CPrintedScreenWindow : public CWnd {
 public:

@@ -1,6 +1,6 @@
 #include "editor/view/ScrollSteps.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <algorithm>
 

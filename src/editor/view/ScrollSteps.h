@@ -2,7 +2,7 @@
 // never above 0 and never beyond the scroll limit less one.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::editor {
 constexpr int kScrollLine = 6;

@@ -19,8 +19,8 @@
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentLink.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Paint.h"
 
 #include <algorithm>
 

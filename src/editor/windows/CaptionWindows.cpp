@@ -6,8 +6,8 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/simple/ComponentLink.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
 
 namespace kv::editor {
 namespace {

@@ -6,10 +6,10 @@
 #include "editor/view/EditorForms.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/WindowPos.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/WindowPos.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 BEGIN_MESSAGE_MAP(CEditWindow, CWnd)

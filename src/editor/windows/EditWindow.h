@@ -10,7 +10,7 @@
 #include "editor/view/LinkCommandTarget.h"
 #include "editor/view/SelectionCommandTarget.h"
 #include "editor/windows/WindowMenus.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 class CComponentBase;
 class CDC;

@@ -2,7 +2,7 @@
 // add-link dialog and the values it gives.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CScrollViewEx;
 

@@ -19,8 +19,8 @@
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentMedia.h"
 #include "objects/simple/ComponentYouTube.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/framework/WinApp.h"
 
 namespace {
 void ShowOwningScreen(CComponentBase* object) {

@@ -4,13 +4,13 @@
 #include "dialogs/media/WebObjectDialogs.h"
 #include "editor/windows/MediaWindows.h"
 #include "objects/media/ComponentPDF.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/framework/WinApp.h"
 
 namespace {
 constexpr int kPdfButton = 20;

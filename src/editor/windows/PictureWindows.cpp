@@ -10,10 +10,10 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureDisplay.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "editor/windows/ShapeWindows.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
 
 namespace {
 CEditWindow::Kind ShapeKind(UINT menu, const kv::editor::WindowCommandIds& ids) {

@@ -1,6 +1,6 @@
 #include "editor/windows/TextboxMenu.h"
 
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace kv::editor {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/windows/EditWindow.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 class CMenu;
 

@@ -10,12 +10,12 @@
 #include "objects/pictures/ComponentTopicImage.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/itemviews/ListCtrl.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/LibraryPaths.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/windows/ObjectEditWindow.h"
 #include "objects/pictures/PictureWindow.h"
-#include "platform/ui/ToolTip.h"
+#include "platform/ui/controls/ToolTip.h"
 
 #include <memory>
 

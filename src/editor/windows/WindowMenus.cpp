@@ -1,6 +1,6 @@
 #include "editor/windows/WindowMenus.h"
 
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace kv::editor {
 WindowCommandIds GraphicMenuCommands() {

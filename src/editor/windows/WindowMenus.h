@@ -1,7 +1,7 @@
 // The popup menus of the edit windows and the command ids of their shared items.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::editor {
 constexpr UINT kGraphicMenu = 212;   // POPUP_GRAPHIC

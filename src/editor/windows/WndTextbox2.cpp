@@ -7,11 +7,11 @@
 #include "objects/textframe/TextboxPainting.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/ToolTip.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "richtext/core/TextboxTexts.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "objects/SnippetTemplate.h"
 #include "objects/media/MediaFiles.h"
 #include "objects/media/SnippetText.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 #include "shell/FileNames.h"
 #include "shell/Scaling.h"
 

@@ -7,8 +7,8 @@
 #include "objects/SnippetTemplate.h"
 #include "objects/media/MediaFiles.h"
 #include "objects/media/SnippetText.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 #include "shell/FileNames.h"
 
 using kv::FileNameOf;

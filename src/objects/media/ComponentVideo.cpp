@@ -9,9 +9,9 @@
 #include "objects/media/MediaFiles.h"
 #include "objects/media/PreviewThumbnail.h"
 #include "objects/media/SnippetText.h"
-#include "platform/base/Archive.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 #include "shell/FileNames.h"
 
 #include <cmath>

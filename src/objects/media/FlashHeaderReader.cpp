@@ -1,6 +1,6 @@
 #include "objects/media/FlashHeaderReader.h"
 
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 #include <zlib.h>
 

@@ -2,7 +2,7 @@
 // files after inflating the zlib data that follows the first 8 bytes.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstddef>
 #include <cstdint>

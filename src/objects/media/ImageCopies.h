@@ -3,7 +3,7 @@
 // twice leaves its pictures untouched.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/image/CxImage.h"
 
 namespace kv::media {

@@ -2,7 +2,7 @@
 // Media playlists written beside WMV and WMA copies.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::media {
 // The file name of a path with its extension, passed through StripSpecialChars.

@@ -6,7 +6,7 @@
 #include "objects/media/ComponentSilverlight.h"
 #include "objects/media/ComponentSlideshow.h"
 #include "objects/media/ComponentVideo.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 namespace {
 void PaintMediaPlaceholder(CDC* dc, const CComponentBase& object, const CString& file) {

@@ -1,8 +1,8 @@
 #include "objects/media/PackageCopy.h"
 
 #include "objects/media/MediaFiles.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 
 #include <filesystem>
 #include <system_error>

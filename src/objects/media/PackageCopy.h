@@ -1,7 +1,7 @@
 // Copying an activity's files into its package folder.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::media {
 // Copies file into folder under its own name unless the target is that file or already has its

@@ -1,7 +1,7 @@
 #include "objects/media/PreviewThumbnail.h"
 
 #include "objects/media/MediaFiles.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "platform/media/MediaFrames.h"

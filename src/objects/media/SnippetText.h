@@ -1,11 +1,11 @@
 // Small text helpers the media kinds use when they fill their publish snippets.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/JsEscaping.h"
-#include "platform/base/MarkupEscaping.h"
-#include "platform/base/Types.h"
-#include "platform/base/UrlEncoding.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/JsEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
+#include "platform/base/core/Types.h"
+#include "platform/base/strings/UrlEncoding.h"
 
 namespace kv::media {
 // "%02X%02X%02X" of the colour's red, green and blue bytes.

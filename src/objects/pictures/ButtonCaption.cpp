@@ -1,7 +1,7 @@
 #include "objects/pictures/ButtonCaption.h"
 
 #include "objects/pictures/PictureDisplay.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "settings/themes/ButtonsFromXML.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // and Print buttons of question screens), styled by the theme's button set.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class ButtonsFromXML;
 class CxImage;

@@ -9,7 +9,7 @@
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/SharedComposites.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "shell/CoursePage.h"

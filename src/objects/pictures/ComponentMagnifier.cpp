@@ -8,7 +8,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "shell/Scaling.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "objects/pictures/DecodedPictures.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 
 #include <atomic>

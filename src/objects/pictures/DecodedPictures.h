@@ -3,7 +3,7 @@
 // first) and handed out as a copy until the file changes on disk.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 #include <cstddef>

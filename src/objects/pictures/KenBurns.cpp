@@ -1,10 +1,10 @@
 #include "objects/pictures/KenBurns.h"
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
-#include "platform/base/ArchiveException.h"
-#include "platform/base/Clock.h"
-#include "platform/base/Random.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/system/Clock.h"
+#include "platform/base/system/Random.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "objects/pictures/PictureCourse.h"
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 #include <array>
 

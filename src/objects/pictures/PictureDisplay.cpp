@@ -1,7 +1,7 @@
 #include "objects/pictures/PictureDisplay.h"
 
 #include "objects/pictures/PictureGeometry.h"
-#include "platform/base/Profile.h"
+#include "platform/base/settings/Profile.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"

@@ -2,7 +2,7 @@
 // in 64 bits and held within the int range, so no sum or difference overflows.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 // long as one does.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/image/CxImage.h"
 

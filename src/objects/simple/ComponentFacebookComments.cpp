@@ -3,7 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/SimplePainting.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_SERIAL(CComponentFacebookComments, CComponentWindowed, 1)
 

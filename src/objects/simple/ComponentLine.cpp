@@ -5,7 +5,7 @@
 #include "objects/FieldDump.h"
 #include "objects/FileVersions.h"
 #include "objects/simple/SimplePainting.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "shell/CoursePage.h"
 
 #include <algorithm>

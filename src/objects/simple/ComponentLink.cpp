@@ -4,7 +4,7 @@
 #include "objects/FieldDump.h"
 #include "objects/simple/SimplePainting.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_SERIAL(CComponentLink, CComponentWindowed, 1)
 

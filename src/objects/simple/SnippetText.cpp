@@ -1,7 +1,7 @@
 #include "objects/simple/SnippetText.h"
 
 #include "objects/SnippetTemplate.h"
-#include "platform/base/UrlEncoding.h"
+#include "platform/base/strings/UrlEncoding.h"
 
 #include <cstdio>
 #include <string>

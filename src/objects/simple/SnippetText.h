@@ -2,10 +2,10 @@
 // filling of one snippet template.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
-#include "platform/base/JsEscaping.h"
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/strings/JsEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 #include <utility>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/text/HtmlTextWindow.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_DYNAMIC(CComponentHTMLEditor, CComponentBase)
 

@@ -5,11 +5,11 @@
 #include "objects/MediaNames.h"
 #include "objects/text/TableWindow.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/Archive.h"
-#include "platform/base/CodePage.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 
 #include <algorithm>
 #include <type_traits>

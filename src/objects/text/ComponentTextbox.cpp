@@ -4,7 +4,7 @@
 #include "objects/FieldDump.h"
 #include "objects/text/TextFormatting.h"
 #include "objects/text/TextboxWindow.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_DYNAMIC(CComponentTextbox, CComponentBase)
 

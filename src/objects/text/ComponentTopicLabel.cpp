@@ -5,7 +5,7 @@
 #include "objects/SnippetTemplate.h"
 #include "objects/text/RichTextHtml.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "shell/ProfileText.h"
 
 CComponentTopicLabel::CComponentTopicLabel(CScrollViewEx* canvas) : CComponentTextbox(canvas) {

@@ -2,8 +2,8 @@
 
 #include "objects/FileVersions.h"
 #include "objects/text/LinkMarkup.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 
 #include <algorithm>
 #include <exception>

@@ -7,7 +7,7 @@
 // the members GetPopupHeight() and GetPopupWidth().
 #pragma once
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "objects/text/LinkRecords.h"
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
-#include "platform/base/ArchiveException.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/files/File.h"
 #include "shell/CoursePage.h"
 
 namespace kv {

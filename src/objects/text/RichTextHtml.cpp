@@ -1,6 +1,6 @@
 #include "objects/text/RichTextHtml.h"
 
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 #include "platform/rtf/HtmlWriter.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 // The HTML of a rich text as it goes into a published snippet: the body of the engine's HTML export.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/Story.h"
 
 namespace kv {

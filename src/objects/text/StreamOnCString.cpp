@@ -1,6 +1,6 @@
 #include "objects/text/StreamOnCString.h"
 
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // dropped); others come from the ANSI code page. Reading gives the text back in narrow characters.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "shell/ResultCodes.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Character and paragraph formats the text kinds give their rich text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RichTextControl.h"
 

@@ -1,6 +1,6 @@
 #include "objects/text/URLLink.h"
 
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "shell/CoursePage.h"
 
 CURLLink::CURLLink(const CString& text, int number, int textPosition, int kind, int targetScreenId,

@@ -2,7 +2,7 @@
 // owners store its fields with their own records.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CArchive;
 

@@ -5,7 +5,7 @@
 
 #include "objects/textframe/TextboxCorners.h"
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::textframe {
 // Shapes 0 to 7 place the tail (0, 1 below; 2, 3 right; 4, 5 left; 6, 7 above); 8 is none.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::textframe {
 // The radii drawn and laid out in a box of w by h: with rounding on, a radius beyond half a side

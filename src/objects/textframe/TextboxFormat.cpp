@@ -1,7 +1,7 @@
 #include "objects/textframe/TextboxFormat.h"
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <vector>
 

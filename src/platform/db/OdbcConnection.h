@@ -3,7 +3,7 @@
 // pasted into the statement's text), and the driver's diagnostics as text. Texts travel as UTF-8.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <string>

@@ -9,7 +9,7 @@
 // are drawn with cairo's difference operator, FloodFill fails and GetPixel answers CLR_INVALID.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/SysColors.h"
 

@@ -3,7 +3,7 @@
 // wrapper that lives until kv::gfx::DeleteTempGdiObjects (called by the window layer when idle).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/Gdi.h"
 
 class CDC;

@@ -2,8 +2,8 @@
 // bitmaps, regions), with the values the framework gives them.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 // Handles are opaque ids looked up in the object table; a deleted or unknown handle makes the call fail.
 struct HGDIOBJ__;

@@ -1,8 +1,8 @@
 #include "platform/gfx/GfxFile.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
 
 namespace kv::gfx {
 

@@ -2,7 +2,7 @@
 // where these layers touch files.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 // Pixel regions as horizontal bands of spans, the shape of clip regions and CRgn.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <vector>
 

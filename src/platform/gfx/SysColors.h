@@ -2,7 +2,7 @@
 // Windows 7 values); the window layer may refine entries from the desktop theme.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_BACKGROUND = 1;

@@ -6,7 +6,7 @@
 // from the bottom as the toolkit's callers give them.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/image/Raster.h"
 

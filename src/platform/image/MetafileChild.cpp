@@ -2,7 +2,7 @@
 // files: in a child, under its own address-space and CPU limits and a wall-clock limit kept by the
 // parent, a file that crashes them or makes them ask for gigabytes fails its load instead of ending or
 // starving the program.
-#include "platform/base/Sanitizers.h"
+#include "platform/base/core/Sanitizers.h"
 #include "platform/image/Metafile.h"
 
 #include <cerrno>

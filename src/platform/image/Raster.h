@@ -1,7 +1,7 @@
 // The pixels a picture holds, as the codecs and the picture operations exchange them.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <cstdint>
 #include <string>

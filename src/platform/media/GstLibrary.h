@@ -1,7 +1,7 @@
 // GStreamer, loaded (dlopen) and started on first use rather than at the program's start.
 #pragma once
 
-#include "platform/base/LazyLibrary.h"
+#include "platform/base/system/LazyLibrary.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>

@@ -2,7 +2,7 @@
 // document (poppler). Files are opened by their own path; nothing is run in a shell.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/image/CxImage.h"
 
 namespace kv::media {

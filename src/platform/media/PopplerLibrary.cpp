@@ -1,6 +1,6 @@
 #include "platform/media/PopplerLibrary.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 namespace kv::media {
 namespace {

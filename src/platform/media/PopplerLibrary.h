@@ -1,8 +1,8 @@
 // poppler, the PDF renderer, loaded (dlopen) on first use rather than at the program's start.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/LazyLibrary.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/LazyLibrary.h"
 
 #include <poppler.h>
 

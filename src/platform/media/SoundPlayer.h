@@ -2,7 +2,7 @@
 // the libav plugin). The file is handed over as a URI property, never as pipeline text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // property of the file sink, never pipeline text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/media/MediaFrames.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/media/GstLibrary.h"
 
 namespace kv::media {

@@ -1,7 +1,7 @@
 // libcurl, loaded (dlopen) and set up on first use rather than at the program's start.
 #pragma once
 
-#include "platform/base/LazyLibrary.h"
+#include "platform/base/system/LazyLibrary.h"
 
 #include <curl/curl.h>
 

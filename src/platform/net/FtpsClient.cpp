@@ -1,7 +1,7 @@
 #include "platform/net/FtpsClient.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "platform/net/CurlLibrary.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 // before the credentials are sent. Texts this client reports never hold the password.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // towards white and black in linear RGB.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <string>
 #include <utility>

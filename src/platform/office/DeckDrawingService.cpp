@@ -1,6 +1,6 @@
 #include "platform/office/DeckDrawingService.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/office/DeckDocument.h"
 #include "platform/office/LibreOfficeService.h"
 

@@ -7,7 +7,7 @@
 // request after says why.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/office/HelperProcess.h"
 #include "platform/office/OfficeProfile.h"
 

@@ -3,7 +3,7 @@
 // word/_rels/document.xml.rels.
 #include "platform/office/WordReaders.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

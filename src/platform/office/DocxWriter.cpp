@@ -1,6 +1,6 @@
 #include "platform/office/DocxWriter.h"
 
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 #include <zip.h>
 

@@ -2,7 +2,7 @@
 // holding one JPEG or PNG picture at a given size, saved as a .docx package.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // asks it to end; whatever is left of its group is ended after a grace time.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <sys/types.h>
 

@@ -5,7 +5,7 @@
 // LibreOffice, no cache folder) uses a profile of its own session.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::office {
 class SharedOfficeProfile {

@@ -1,8 +1,8 @@
 #include "platform/office/SourceFile.h"
 
-#include "platform/base/FileException.h"
-#include "platform/base/Path.h"
-#include "platform/base/ReadOnlyFile.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/ReadOnlyFile.h"
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 // document", "presentation") in the messages.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::office {
 // "the <kind> is damaged and cannot be read"

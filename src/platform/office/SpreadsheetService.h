@@ -4,7 +4,7 @@
 // leaves (profile, helper, chart pictures) lies in one session folder that End removes.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/office/HelperProcess.h"
 
 #include <sys/types.h>

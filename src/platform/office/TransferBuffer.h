@@ -2,7 +2,7 @@
 // (the desktop clipboard is never touched).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 

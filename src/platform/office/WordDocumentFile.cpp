@@ -1,7 +1,7 @@
 #include "platform/office/WordDocumentFile.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
 #include "platform/office/DocxWriter.h"
 #include "platform/office/LibreOfficeService.h"
 

@@ -2,7 +2,7 @@
 // the binary Word 97 format converted by LibreOffice when the name ends in ".doc".
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::office {
 class DocxWriter;

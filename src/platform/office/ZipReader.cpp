@@ -1,6 +1,6 @@
 #include "platform/office/ZipReader.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/office/SourceFile.h"
 
 #include <zip.h>

@@ -3,7 +3,7 @@
 // entry names that are plain relative paths. A package that breaks a limit is refused whole.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <memory>

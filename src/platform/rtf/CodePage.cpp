@@ -1,6 +1,6 @@
 #include "platform/rtf/CodePage.h"
 
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 
 namespace kv::rtf {
 

@@ -1,6 +1,6 @@
 #include "platform/rtf/EditingRules.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Character and paragraph formats of the rich text model. Lengths are twips.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditTypes.h"
 
 #include <algorithm>

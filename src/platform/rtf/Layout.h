@@ -4,7 +4,7 @@
 // characters take no room. All lengths are twips; the origin is the top left of the text.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/rtf/Measurer.h"
 #include "platform/rtf/Story.h"
 

@@ -1,6 +1,6 @@
 #include "platform/rtf/PictureFile.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 
 namespace kv::rtf {
 

@@ -1,6 +1,6 @@
 #include "platform/rtf/Renderer.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 #include "platform/image/CxImage.h"
 #include "platform/rtf/PangoMeasurer.h"
 #include "platform/rtf/PictureFile.h"

@@ -2,7 +2,7 @@
 // search records, streaming), as the program's rich text code uses them.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 #include "platform/gfx/GdiTypes.h"
 
 #include <cstdint>
@@ -146,7 +146,7 @@ using PARAFORMAT = PARAFORMAT2;
 
 // Event mask bits
 constexpr DWORD ENM_NONE = 0x00000000;
-#ifndef KV_EVENT_MASK_BITS // also in platform/ui/Messages.h
+#ifndef KV_EVENT_MASK_BITS // also in platform/ui/window/Messages.h
 #define KV_EVENT_MASK_BITS
 constexpr DWORD ENM_CHANGE = 0x00000001;
 constexpr DWORD ENM_SELCHANGE = 0x00080000;

@@ -1,6 +1,6 @@
 #include "platform/rtf/RichTextControl.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 #include "platform/rtf/CodePage.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/PictureFile.h"

@@ -3,7 +3,7 @@
 // per inch, so that text scales with the context's mapping like everything else drawn there.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 class CDC;
 

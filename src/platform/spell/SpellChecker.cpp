@@ -1,6 +1,6 @@
 #include "platform/spell/SpellChecker.h"
 
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 
 #include <hunspell.hxx>
 

@@ -4,7 +4,7 @@
 // dictionaries. Words the user chose to ignore are kept for the life of the checker.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <set>

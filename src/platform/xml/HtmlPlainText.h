@@ -3,7 +3,7 @@
 // white space folded to single blanks with a blank at each element's edge, trimmed at both ends.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 CString HtmlPlainText(const CString& html);

@@ -1,6 +1,6 @@
 #include "platform/xml/SaxReader.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 #include "platform/xml/XmlErrorCapture.h"
 #include "platform/xml/XmlLimits.h"
 #include "platform/xml/XmlText.h"

@@ -6,7 +6,7 @@
 // characters(); CDATA sections arrive through characters() too.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/XmlLimits.h"
 
 #include <cstdint>

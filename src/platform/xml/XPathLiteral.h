@@ -1,7 +1,7 @@
 // Quoting of text put into an XPath expression.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // An XPath string literal whose value is exactly text: 'text' or "text", or a concat() of

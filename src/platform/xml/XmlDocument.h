@@ -4,7 +4,7 @@
 // that text in with XPathLiteral (XPathLiteral.h).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/XmlLimits.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // to it, and it remembers the first serious one.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::xmldetail {
 class XmlErrorCapture {

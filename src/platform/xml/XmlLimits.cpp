@@ -1,6 +1,6 @@
 #include "platform/xml/XmlLimits.h"
 
-#include "platform/base/SystemError.h"
+#include "platform/base/system/SystemError.h"
 
 namespace kv::xmldetail {
 namespace {

@@ -2,7 +2,7 @@
 // may make the text grow beyond the input.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstddef>
 #include <cstdint>

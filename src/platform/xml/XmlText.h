@@ -1,7 +1,7 @@
 // libxml2's UTF-8 strings as the platform's strings.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <libxml/xmlstring.h>
 

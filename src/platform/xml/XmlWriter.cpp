@@ -1,6 +1,6 @@
 #include "platform/xml/XmlWriter.h"
 
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileBytes.h"
 
 namespace kv {
 XmlWriter::XmlWriter(BOOL byteOrderMark) {

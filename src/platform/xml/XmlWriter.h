@@ -2,8 +2,8 @@
 // byte-order mark, lines ended by LF and indented by tabs.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 #include <string>
 

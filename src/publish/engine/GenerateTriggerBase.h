@@ -2,7 +2,7 @@
 // replaces one directive line of an installed template.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <map>
 #include <memory>

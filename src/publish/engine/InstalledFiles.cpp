@@ -1,6 +1,6 @@
 #include "publish/engine/InstalledFiles.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ThemeNames.h"
 

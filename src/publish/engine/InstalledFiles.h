@@ -1,7 +1,7 @@
 // Where the installed run-time files, templates and themes are found, and listings of folders.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

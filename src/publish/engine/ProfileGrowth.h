@@ -3,7 +3,7 @@
 // small profile could make a page of gigabytes.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Characters the replacements may add to one file.

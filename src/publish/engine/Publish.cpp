@@ -2,7 +2,7 @@
 
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/PublishTexts.h"
 
 namespace kv {

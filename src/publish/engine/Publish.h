@@ -4,7 +4,7 @@
 // in a fixed order under one status and ends with one final message.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/PublishServices.h"
 

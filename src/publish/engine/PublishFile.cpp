@@ -1,7 +1,7 @@
 #include "publish/engine/PublishFile.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/Path.h"
 
 namespace kv {
 Utf8TextFile::Utf8TextFile(const CString& path, bool withBom) : m_path(path) {

@@ -3,7 +3,7 @@
 // never leaves half a file. Failures raise PublishFileError naming the file.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <stdexcept>
 #include <string>

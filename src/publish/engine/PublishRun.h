@@ -1,7 +1,7 @@
 // The status, progress window and step calls of one run, shared by the runs and the preview.
 #pragma once
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishTexts.h"

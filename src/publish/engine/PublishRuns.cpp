@@ -4,7 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/ThemeSets.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishRun.h"

@@ -3,7 +3,7 @@
 // may load from. The GUI registers the real ones; tests install recorders and fakes.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The names files get in a published course, so copies and references agree.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The file name of the path (with its extension), lower-cased, without spaces and the characters

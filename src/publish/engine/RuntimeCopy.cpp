@@ -1,9 +1,9 @@
 // The run-time copy: installed scripts, styles, players, sounds and server files for the mode,
 // the course's own media from its project folder, then the theme.
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/system/SystemError.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishTexts.h"

@@ -2,8 +2,8 @@
 // outcome reaches the run. What they write is publish/targets.
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/targets/AppPackage.h"

@@ -1,7 +1,7 @@
 // Template processing: directive lines go to the token writers, other lines are copied with the
 // profile's placeholders replaced.
 #include "document/KestrovaDoc.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/ProfileGrowth.h"
 #include "publish/engine/Publish.h"

@@ -1,9 +1,9 @@
 // Escaping of document texts for the places published files put them.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/JsEscaping.h"
-#include "platform/base/MarkupEscaping.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/strings/JsEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 namespace kv {
 // For a double-quoted script string in the preferences script: LF as \n, CR dropped, backslash

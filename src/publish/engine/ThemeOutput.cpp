@@ -1,8 +1,8 @@
 // The theme in the output: its pictures, the button pictures that match the author's labels,
 // and the line colours the preferences script writes.
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"

@@ -1,12 +1,12 @@
 // What the token writers share: colours, background parts, file names and the theme colour rule.
 #pragma once
 
-#include "platform/base/TextNumbers.h" // LeadingInt, used with these helpers
+#include "platform/base/strings/TextNumbers.h" // LeadingInt, used with these helpers
 
 #include "objects/MediaNames.h"
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 class CKestrovaDoc;
 class CComponentBase;

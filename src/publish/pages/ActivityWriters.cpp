@@ -1,7 +1,7 @@
 #include "publish/pages/ActivityWriters.h"
 
 #include "document/MetaMPage.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/activities/DataActivity.h"

@@ -5,7 +5,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "publish/engine/PublishedName.h"
 #include "publish/engine/TextEscaping.h"
 

@@ -2,8 +2,8 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/base/Path.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/TextEscaping.h"
 #include "shell/CoursePage.h"

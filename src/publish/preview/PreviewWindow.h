@@ -2,7 +2,7 @@
 // window of the program with a web view); without one nothing opens.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

@@ -4,7 +4,7 @@
 #include "publish/questions/QuestionWriters.h"
 
 #include "document/MetaMPage.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"

@@ -4,7 +4,7 @@
 #include "publish/questions/QuestionWriters.h"
 
 #include "document/MetaMPage.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMatchPairs.h"

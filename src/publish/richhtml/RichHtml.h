@@ -7,7 +7,7 @@
 // (paragraphs without a zero margin, bullet and arabic lists, links).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/Story.h"
 

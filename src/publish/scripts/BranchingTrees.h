@@ -4,7 +4,7 @@
 // has none) and per remediation screen (type 8: "passed" and "failed"), in main-list order.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // publish id of the question's screen.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
 

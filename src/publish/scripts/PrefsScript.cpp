@@ -4,7 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "objects/text/ComponentTopicLabel.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/SettingsMap.h"
 #include "publish/engine/TextEscaping.h"

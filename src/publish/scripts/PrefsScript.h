@@ -3,7 +3,7 @@
 // a double-quoted script string.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/ProfileGrowth.h"
 #include "publish/engine/PublishFile.h"

@@ -3,7 +3,7 @@
 // id as key (free text writes its keywords, each encoded, as an array).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // add one filled review instance each to the remediation text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

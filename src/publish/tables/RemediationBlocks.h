@@ -2,7 +2,7 @@
 // the installed blocks written around them.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "publish/targets/AppPackage.h"
 
 #include "document/CourseSettings.h"
-#include "platform/base/FileFind.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 #include "platform/net/FtpsClient.h"
 #include "publish/targets/LmsPackage.h"
 #include "publish/targets/TargetSettings.h"

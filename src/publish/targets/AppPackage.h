@@ -3,8 +3,8 @@
 // over FTP with TLS.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/Time.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/system/Time.h"
 
 class CourseSettings;
 

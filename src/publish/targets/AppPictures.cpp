@@ -1,9 +1,9 @@
 #include "publish/targets/AppPictures.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 #include "publish/targets/TargetFiles.h"
 #include "shell/ImageFiles.h"

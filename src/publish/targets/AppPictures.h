@@ -2,7 +2,7 @@
 // screenshots in the sizes each store asks for.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The forms of values in the server configuration files besides their string literals (those are
-// platform/base/ServerScriptLiterals.h).
+// platform/base/strings/ServerScriptLiterals.h).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::targets {
 // "true" or "false".

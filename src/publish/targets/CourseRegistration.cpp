@@ -1,7 +1,7 @@
 #include "publish/targets/CourseRegistration.h"
 
 #include "document/CourseSettings.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/db/OdbcConnection.h"
 
 namespace kv::targets {

@@ -2,7 +2,7 @@
 // web-database targets, through ODBC.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CourseSettings;
 

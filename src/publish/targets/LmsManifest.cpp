@@ -1,6 +1,6 @@
 #include "publish/targets/LmsManifest.h"
 
-#include "platform/base/FileFind.h"
+#include "platform/base/files/FileFind.h"
 #include "platform/xml/XmlWriter.h"
 
 #include <algorithm>

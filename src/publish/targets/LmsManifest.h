@@ -2,7 +2,7 @@
 // (4th edition), with the optional SumTotal extension.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // template (PlaceHolderText/LMS/kv_metadata_12.txt or kv_metadata_2004.txt).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <utility>
 #include <vector>

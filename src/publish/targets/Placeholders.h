@@ -1,7 +1,7 @@
 // Plain placeholder replacement for the target templates.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "publish/targets/ServerConfig.h"
 
 #include "document/CourseSettings.h"
-#include "platform/base/ServerScriptLiterals.h"
+#include "platform/base/strings/ServerScriptLiterals.h"
 #include "publish/targets/ConfigLiterals.h"
 #include "publish/targets/TargetFiles.h"
 

@@ -1,10 +1,10 @@
 // The server configuration files of the web-database targets, filled from installed templates:
 // kvconfig.php (PHP), kv_config.asp / kv_appconfig.asp (ASP) and ksv_ipn_config.asp (payment
 // notifications). Values reach the files as literals of their language
-// (platform/base/ServerScriptLiterals.h, ConfigLiterals.h).
+// (platform/base/strings/ServerScriptLiterals.h, ConfigLiterals.h).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include "publish/targets/Placeholders.h"
 

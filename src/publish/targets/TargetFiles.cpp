@@ -1,9 +1,9 @@
 #include "publish/targets/TargetFiles.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/Path.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/system/SystemError.h"
 #include "shell/ProgramInfo.h"
 
 namespace kv::targets {

@@ -1,7 +1,7 @@
 // Reading the installed templates of the target steps and writing their output files.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "publish/targets/TargetSettings.h"
 
-#include "platform/base/DataProtection.h"
-#include "platform/base/Profile.h"
+#include "platform/base/settings/DataProtection.h"
+#include "platform/base/settings/Profile.h"
 
 namespace kv::targets {
 CString DefaultTrackingConnection() {

@@ -4,7 +4,7 @@
 // connection string. The server password is stored protected (DataProtection).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::targets {
 inline constexpr const char16_t* kSettingsSection = u"Publish";

@@ -2,7 +2,7 @@
 // upload runs headless and is never aborted.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 

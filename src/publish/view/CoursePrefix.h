@@ -2,7 +2,7 @@
 // files and to stand unescaped in script addresses.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 // In place: every "_" goes; a reserved device name ("CON", "PRN", "AUX", "NUL", "COM1".."COM9",
 // "LPT1".."LPT9", any case) gets one "_" appended; then " ", "\", ",", "." and "&" go, and with

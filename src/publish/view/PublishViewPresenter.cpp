@@ -2,9 +2,9 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Process.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Process.h"
 #include "publish/engine/Publish.h"
 #include "publish/view/CoursePrefix.h"
 #include "publish/view/PublishViewTexts.h"

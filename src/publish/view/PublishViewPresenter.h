@@ -4,7 +4,7 @@
 // checks and the server labels.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 #include <functional>

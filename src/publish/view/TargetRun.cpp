@@ -1,7 +1,7 @@
 #include "publish/view/TargetRun.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/view/PublishViewTexts.h"
 

@@ -3,7 +3,7 @@
 // checks an app course must pass first.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "publish/view/PublishViewPresenter.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 // Deflate (RFC 1951) of a whole buffer in memory with the engine of the ZIP writer.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <cstddef>
 #include <memory>

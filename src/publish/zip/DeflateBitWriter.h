@@ -3,7 +3,7 @@
 // callback whenever fewer than eight bytes are free.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <bit>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // compressed format, which are stored.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 // Result codes.
 constexpr DWORD ZIP_OK = 0;

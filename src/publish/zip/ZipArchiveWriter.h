@@ -1,7 +1,7 @@
 // One archive being written: its output, the entries written so far and the entry in progress.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 #include "publish/zip/ZipRecords.h"
 #include "publish/zip/ZipStreams.h"
 

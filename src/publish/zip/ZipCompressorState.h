@@ -4,7 +4,7 @@
 // no file itself.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 #include "publish/zip/DeflateBitWriter.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "publish/zip/ZipEntryName.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <unicode/utf16.h>
 

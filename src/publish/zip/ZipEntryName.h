@@ -1,7 +1,7 @@
 // Entry names and the method they imply.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // fields, the data descriptor and the end of the central directory. Numbers are little-endian.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // attributes.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <cstdint>
 

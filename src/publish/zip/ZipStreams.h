@@ -2,7 +2,7 @@
 // source kind provides it.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 #include <cstddef>
 #include <cstdint>

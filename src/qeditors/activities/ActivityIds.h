@@ -1,7 +1,7 @@
 // Templates, control ids, bitmaps and strings of the activity editor panels.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/core/Types.h"
 
 namespace kv::qeditors::act {
 constexpr UINT IDD_CROSSWORD = 435;

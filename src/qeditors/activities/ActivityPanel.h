@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "questions/ComponentPanel.h"
 
 #include <initializer_list>

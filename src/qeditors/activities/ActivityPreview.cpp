@@ -2,8 +2,8 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/WindowStyles.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kv::qeditors::act {
 ActivityPreview::ActivityPreview(CWnd& panel, CDC& dc, const RECT& rect)

@@ -3,7 +3,7 @@
 // activity panels.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/gfx/CGdiObject.h"
 #include "qeditors/PanelDrawing.h"
 

@@ -1,9 +1,9 @@
 // Items the activity templates share, in dialog units.
 #pragma once
 
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/itemviews/ListCtrl.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "qeditors/activities/ActivityIds.h"
 
 namespace kv::qeditors::act {

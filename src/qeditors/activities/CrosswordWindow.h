@@ -3,7 +3,7 @@
 // failed shows as the status box's tool tip.
 #pragma once
 
-#include "platform/ui/ToolTip.h"
+#include "platform/ui/controls/ToolTip.h"
 #include "qeditors/activities/ListActivityPanel.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "qeditors/activities/HangmanWindow.h"
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/Messages.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/ActivityPreview.h"
 #include "questions/activities/ComponentHangman.h"

@@ -2,9 +2,9 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/WinStructs.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/WinStructs.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "qeditors/activities/MemoryWindow.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/window/Messages.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/ActivityPreview.h"
 #include "qeditors/activities/ActivityStrings.h"

@@ -1,6 +1,6 @@
 #include "qeditors/activities/PictureChoice.h"
 
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "shell/PathHelpers.h"
 
 namespace kv::qeditors::act {

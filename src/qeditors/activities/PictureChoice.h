@@ -2,7 +2,7 @@
 // games take it.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::qeditors::act {
 // The path chosen in a file-open dialog with the filter (read-only box hidden); FALSE when the

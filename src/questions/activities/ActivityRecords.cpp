@@ -2,7 +2,7 @@
 
 #include "objects/MediaNames.h"
 #include "objects/text/LinkRecords.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 namespace kv {
 void CheckRowCount(CArchive& ar, unsigned int count, unsigned int cellsPerRow) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 #include <string>
 #include <tuple>

@@ -1,7 +1,7 @@
 // Texts of the activity data files and snippets: each value escaped for the format it lands in.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // A value of an "&key=value&" record: '%', '&', '=', CR and LF percent-encoded ("%25", "%26",

@@ -2,7 +2,7 @@
 
 #include "objects/ComponentTypes.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
 #include "shell/CharacterTests.h"

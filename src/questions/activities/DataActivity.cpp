@@ -1,6 +1,6 @@
 #include "questions/activities/DataActivity.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/activities/ActivityText.h"
 
 IMPLEMENT_DYNAMIC(CComponentDataActivity, CComponentActivity)

@@ -3,7 +3,7 @@
 // status, without a push of its other fields.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 class FlashQuestionPanel {

@@ -4,7 +4,7 @@
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
 #include "objects/ProjectFolderMove.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/activities/ActivityPictures.h"
 #include "questions/activities/ActivityRecords.h"

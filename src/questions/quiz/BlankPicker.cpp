@@ -1,7 +1,7 @@
 #include "questions/quiz/BlankPicker.h"
 
-#include "platform/base/Clock.h"
-#include "platform/base/Random.h"
+#include "platform/base/system/Clock.h"
+#include "platform/base/system/Random.h"
 
 #include <unicode/uchar.h>
 

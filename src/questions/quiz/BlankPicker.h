@@ -2,7 +2,7 @@
 // among the paragraph's distinct words, each draw from the seeded C-library-style generator.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 IMPLEMENT_DYNAMIC(CComponentFillBlanks, CComponentParagraphQuestion)
 

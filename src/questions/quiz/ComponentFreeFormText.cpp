@@ -5,7 +5,7 @@
 #include "objects/FieldDump.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "questions/quiz/FreeFormIds.h"
 #include "shell/ButtonStates.h"
 #include "shell/KeyedEncoding.h"

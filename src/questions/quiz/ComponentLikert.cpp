@@ -3,7 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 #include <algorithm>
 #include <cmath>

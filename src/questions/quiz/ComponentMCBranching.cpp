@@ -4,7 +4,7 @@
 #include "objects/FieldDump.h"
 #include "objects/ProjectFolderMove.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "questions/quiz/QuestionText.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureCopies.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/QuestionText.h"
 

@@ -3,7 +3,7 @@
 // repeat among the questions in memory.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The counter's id, then the counter moves on; ids that live questions hold are passed over.

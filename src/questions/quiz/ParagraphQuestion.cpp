@@ -1,7 +1,7 @@
 #include "questions/quiz/ParagraphQuestion.h"
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "questions/quiz/QuestionText.h"
 
 #include <string>

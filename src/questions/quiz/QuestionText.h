@@ -2,7 +2,7 @@
 // RTF or plain (kv::IsRtfText); these helpers see their plain text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The plain text of a stored text: RTF is read by the rich-text engine, plain text is kept.

@@ -3,7 +3,7 @@
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
 #include "objects/ProjectFolderMove.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 namespace kv {
 void StoreFlag(CArchive& ar, BOOL flag) {

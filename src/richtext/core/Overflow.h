@@ -2,7 +2,7 @@
 // where the part that moves to the next screen begins. The importer splits long texts with these.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditModel.h"
 
 namespace kv::richtext {

@@ -3,7 +3,7 @@
 // window and let a click on a cell's edge drag the table.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 class CComponentBase;
 

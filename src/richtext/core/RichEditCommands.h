@@ -4,7 +4,7 @@
 // importer, the document builders) share these.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditModel.h"
 
 namespace kv::richtext {

@@ -3,7 +3,7 @@
 // the publisher, and the height estimate and overflow split that the importer uses.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichTextControl.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 // the splitters of a loaded table.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 #include <vector>
 

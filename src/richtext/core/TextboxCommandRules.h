@@ -2,7 +2,7 @@
 // numbering styles of the numbering-format commands and the selection a new link replaces.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::rtf {
 class RichEditModel;

@@ -2,7 +2,7 @@
 // object size of its size class.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 namespace kv::richtext {
 // 100 per cent unless the picture is wider than the default width (then the width ratio) or,

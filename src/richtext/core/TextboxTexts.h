@@ -3,7 +3,7 @@
 #pragma once
 
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::richtext {
 // "Fade in" for each effect code 6, "Fade out" for each 7, joined by "/"; empty without either.

@@ -2,7 +2,7 @@
 // replacement takes the word's own format. Hidden text (link markup) is never part of a word.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/RichEditModel.h"
 
 namespace kv::richtext {

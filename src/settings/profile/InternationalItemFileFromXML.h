@@ -2,7 +2,7 @@
 // replaces by the item's text.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 class XmlWriter;

@@ -3,7 +3,7 @@
 // course, the installed .kvp files, exported files).
 #pragma once
 
-#include "platform/base/Object.h"
+#include "platform/base/core/Object.h"
 #include "settings/profile/InternationalProfileItemFromXML.h"
 
 #include <memory>

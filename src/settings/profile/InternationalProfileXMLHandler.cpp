@@ -1,6 +1,6 @@
 #include "settings/profile/InternationalProfileXMLHandler.h"
 
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace {
 enum Code {

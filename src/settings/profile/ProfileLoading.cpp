@@ -1,6 +1,6 @@
 #include "settings/profile/ProfileLoading.h"
 
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 #include "settings/profile/InternationalProfileXMLHandler.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 // carriage return anywhere, and tabs and line feeds inside attribute values.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 CString ProfileXmlText(const CString& value);

@@ -1,5 +1,5 @@
 #include "settings/sax/SAXContentHandlerImpl.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 
 CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name,
                              const CString& defaultValue) {

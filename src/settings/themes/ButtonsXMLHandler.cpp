@@ -1,6 +1,6 @@
 #include "settings/themes/ButtonsXMLHandler.h"
 
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "settings/themes/ThemeColour.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/themes/SundryControlsXMLHandler.h"
 
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace {
 enum SundryCode { kControls = 0, kControl, kConfiguration, kHorizontal, kVertical, kLayout, kSundryOther };

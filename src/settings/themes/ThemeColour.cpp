@@ -1,6 +1,6 @@
 #include "settings/themes/ThemeColour.h"
 
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 namespace kv {
 COLORREF ColourFromHexText(const CString& text) {

@@ -1,7 +1,7 @@
 // Colours written in theme files as a hash sign and six hexadecimal digits.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // Characters 2-3, 4-5 and 6-7 of the text (the first, normally "#", is skipped) read as

@@ -2,8 +2,8 @@
 
 #include "settings/themes/ThemeTextFile.h"
 
-#include "platform/base/FileFind.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/Path.h"
 #include "shell/ThemeNames.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // be opened for reading.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

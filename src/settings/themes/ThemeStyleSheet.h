@@ -5,7 +5,7 @@
 // after the first "default:" (exact case), trimmed; no "default:" gives an empty value.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 struct ThemeDirective {

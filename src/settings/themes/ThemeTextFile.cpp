@@ -1,10 +1,10 @@
 #include "settings/themes/ThemeTextFile.h"
 
-#include "platform/base/CodePage.h"
-#include "platform/base/File.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/Path.h"
 
 #include <string>
 

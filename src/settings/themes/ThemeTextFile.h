@@ -1,7 +1,7 @@
 // Lines of a theme's text file (style sheet, description).
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

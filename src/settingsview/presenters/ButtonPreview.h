@@ -3,7 +3,7 @@
 // state) with the button's label drawn in the style of the theme's button set.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CxImage;

@@ -3,7 +3,7 @@
 // the start screen and an expiry date.
 #pragma once
 
-#include "platform/base/Time.h"
+#include "platform/base/system/Time.h"
 #include "settingsview/presenters/PagePresenter.h"
 
 namespace kv::settings {

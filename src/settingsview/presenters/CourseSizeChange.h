@@ -4,7 +4,7 @@
 // the steps run without windows.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

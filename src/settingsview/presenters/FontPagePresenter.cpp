@@ -1,7 +1,7 @@
 #include "settingsview/presenters/FontPagePresenter.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "settingsview/presenters/ListSearch.h"
 
 #include <algorithm>

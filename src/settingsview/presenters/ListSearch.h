@@ -3,7 +3,7 @@
 // "Blue Sky" over "Blue".
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // store a change into the course. A page's window only mirrors it, so the rules run without one.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

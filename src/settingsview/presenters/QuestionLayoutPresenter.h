@@ -3,7 +3,7 @@
 // and for the panels a border.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 #include "settingsview/presenters/PagePresenter.h"
 

@@ -2,7 +2,7 @@
 // The main window registers the sink; without one nothing happens.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::app {
 using SelectionFontSink = void (*)(const CString& face, int points);

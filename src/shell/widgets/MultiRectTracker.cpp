@@ -1,6 +1,6 @@
 #include "shell/widgets/MultiRectTracker.h"
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <vector>
 

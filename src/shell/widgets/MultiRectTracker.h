@@ -3,7 +3,7 @@
 // aligns the group to its first member.
 #pragma once
 
-#include "platform/base/Array.h"
+#include "platform/base/collections/Array.h"
 #include "platform/ui/tracker/RectTracker.h"
 
 class CComponentBase;

@@ -1,6 +1,6 @@
 #include "shell/widgets/MyPrintDialog.h"
 
-#include "platform/ui/MessageMap.h"
+#include "platform/ui/window/MessageMap.h"
 
 IMPLEMENT_DYNAMIC(CMyPrintDialog, CPrintDialog)
 

@@ -1,7 +1,7 @@
 #include "shell/widgets/SSplitter.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/MessageMap.h"
+#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/tracker/GhostBar.h"
 

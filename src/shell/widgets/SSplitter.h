@@ -4,7 +4,7 @@
 // and can hide its first pane.
 #pragma once
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 #include "shell/widgets/SplitterModel.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shell/widgets/SplitterLayout.h"
 
-#include "platform/base/Profile.h"
+#include "platform/base/settings/Profile.h"
 
 namespace kv {
 

@@ -2,9 +2,9 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <atomic>
 

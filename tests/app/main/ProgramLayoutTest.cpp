@@ -1,6 +1,6 @@
 // The program finds its installed data from where it runs: beside the executable in a build
 // tree, under <prefix>/share/kestrova once installed.
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/UserFolders.h"
 
 #include "support/TempDir.h"
 

@@ -8,7 +8,7 @@
 #include "document/PageTypes.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/simple/ComponentShape.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/webview/WebWindows.h"
 #include "publish/preview/PreviewWindow.h"
 

@@ -4,7 +4,7 @@
 // target of the colour pop-up and the previews run.
 #pragma once
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <string>
 #include <vector>

@@ -6,9 +6,9 @@
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/ui/KestrovaDocument.h"
-#include "platform/base/FileOps.h"
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/MessageMap.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/ui/commands/CmdTarget.h"
+#include "platform/ui/window/MessageMap.h"
 
 #include <filesystem>
 #include <new>

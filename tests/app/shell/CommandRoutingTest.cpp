@@ -19,11 +19,11 @@
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/Registry.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/settings/Registry.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "richtext/core/RichEditCommands.h"
 
 #include <filesystem>

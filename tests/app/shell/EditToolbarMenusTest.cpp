@@ -13,7 +13,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <functional>
 #include <vector>

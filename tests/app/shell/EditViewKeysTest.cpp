@@ -10,8 +10,8 @@
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/testing/InputSimulation.h"
 
 #include <set>
 

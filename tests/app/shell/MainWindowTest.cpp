@@ -7,10 +7,10 @@
 #include "app/frame/MainWindowPlacement.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/window/WindowStyles.h"
 
 using kvtest::ShellTest;
 

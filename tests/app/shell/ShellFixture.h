@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/shell/KestrovaApp.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 

@@ -6,7 +6,7 @@
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "shell/AppState.h"
 
 using kvtest::ShellTest;

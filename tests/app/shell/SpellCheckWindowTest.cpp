@@ -9,9 +9,9 @@
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "dialogs/controls/ControlMessages.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <memory>

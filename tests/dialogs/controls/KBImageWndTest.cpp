@@ -2,7 +2,7 @@
 // markers, the marker count, and a dragged marker held where the frame stays on the picture.
 #include "dialogs/controls/KBImageWnd.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // cancels with the initial width.
 #include "dialogs/controls/LineStylePopup.h"
 #include "dialogs/layout/PopupLayout.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/ui/GuiTest.h"
 
 #include <utility>

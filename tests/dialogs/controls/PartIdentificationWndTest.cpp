@@ -3,7 +3,7 @@
 #include "dialogs/controls/PartIdentificationWnd.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <array>

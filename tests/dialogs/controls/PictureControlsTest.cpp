@@ -6,7 +6,7 @@
 #include "dialogs/controls/ImageStatic.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/media/WavFixture.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 

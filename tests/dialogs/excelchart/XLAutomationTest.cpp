@@ -4,7 +4,7 @@
 #include "dialogs/excelchart/XLAutomation.h"
 
 #include "ChartWorkbooks.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
 

@@ -2,10 +2,10 @@
 // Clear (answered either way) and Cancel return, and the border controls following their box.
 #include "dialogs/flipcard/DlgFlipcard.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "support/ui/GuiTest.h"
 
 #include <functional>

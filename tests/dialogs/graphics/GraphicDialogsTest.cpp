@@ -5,9 +5,9 @@
 #include "dialogs/graphics/DlgSpeechBubbleShape.h"
 
 #include "dialogs/DialogArtwork.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/AppState.h"
 #include "support/TempDir.h"
 

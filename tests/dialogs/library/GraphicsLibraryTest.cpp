@@ -2,8 +2,8 @@
 #include "dialogs/library/LibraryRandom.h"
 #include "dialogs/library/SearchWords.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/base/Random.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Random.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "dialogs/media/FlashGifCommentDialogs.h"
 #include "dialogs/media/MediaDialogIds.h"
 #include "dialogs/media/WebObjectDialogs.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "shell/CoursePage.h"
 
 #include <functional>

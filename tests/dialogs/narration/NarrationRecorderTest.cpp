@@ -2,7 +2,7 @@
 // playback (into a fake sink): states, enabled buttons, files and failures.
 #include "dialogs/narration/NarrationRecorder.h"
 
-#include "platform/base/Path.h"
+#include "platform/base/files/Path.h"
 #include "platform/media/Mp3Probe.h"
 #include "platform/media/RecordingTestSupport.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "dialogs/options/OptionTestSupport.h"
 
 #include "app/dialogs/ShellServices.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 

@@ -1,10 +1,10 @@
 // Small helpers of the option dialog tests.
 #pragma once
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WinStructs.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WinStructs.h"
 
 namespace kvtest {
 inline void Click(CDialog& d, int id) {

@@ -8,9 +8,9 @@
 #include "document/CourseSettings.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "dialogs/progress/DlgLongWait.h"
 #include "dialogs/progress/DlgProgress.h"
 
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <filesystem>

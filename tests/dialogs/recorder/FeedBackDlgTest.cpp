@@ -7,7 +7,7 @@
 #include "document/KestrovaDoc.h"
 #include "platform/media/RecordingTestSupport.h"
 #include "platform/media/WavFixture.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "dialogs/recorder/RecorderIds.h"
 
 #include "dialogs/DialogArtwork.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/media/Mp3Probe.h"
 #include "platform/media/RecordingTestSupport.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 
 #include <chrono>

@@ -6,8 +6,8 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "support/ui/GuiTest.h"
 
 using kvtest::Click;

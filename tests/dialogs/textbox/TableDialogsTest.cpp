@@ -4,9 +4,9 @@
 #include "dialogs/textbox/DlgInsertTableTX.h"
 
 #include "dialogs/DialogArtwork.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <functional>
 

@@ -4,9 +4,9 @@
 #include "dialogs/textbox/DlgTextboxFormat.h"
 
 #include "dialogs/DialogArtwork.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <functional>
 

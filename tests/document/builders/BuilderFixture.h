@@ -5,7 +5,7 @@
 #include "document/Fakes.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/ScreenLayoutService.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The copy of a feedback sound into the project when a course is written.
 #include "document/CourseMedia.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "document/CourseSettings.h"
 #include "document/NewCourseDefaults.h"
 #include "document/builders/ScreenLayouts.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/FileOps.h"
 
 #include <filesystem>
 

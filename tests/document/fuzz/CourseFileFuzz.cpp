@@ -3,7 +3,7 @@
 #include "../TestKinds.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <cstddef>

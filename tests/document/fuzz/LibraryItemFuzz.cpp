@@ -3,10 +3,10 @@
 #include "../TestKinds.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <cstddef>
 #include <cstdint>

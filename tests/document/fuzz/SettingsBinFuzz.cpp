@@ -1,9 +1,9 @@
 // Loads arbitrary bytes as the defaults file setting.bin. Reading either completes or falls back
 // to the failure defaults; nothing may crash, leak or read out of bounds.
 #include "document/KestrovaDoc.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // memory, and the lines that give no question gathered for one message.
 #include "editor/course/CsvQuestionFile.h"
 
-#include "platform/base/Sanitizers.h"
+#include "platform/base/core/Sanitizers.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 

@@ -6,10 +6,10 @@
 #include "dialogs/branching/BranchingDialogs.h"
 #include "document/PageTypes.h"
 #include "editor/tree/TreeQueries.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "questions/quiz/ComponentMCBranching.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "objects/pictures/ComponentMagnifier.h"
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/TempDir.h"
 
 #include <cstdio>

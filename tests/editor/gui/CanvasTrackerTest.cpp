@@ -9,7 +9,7 @@
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 
 #include <functional>
 #include <string>

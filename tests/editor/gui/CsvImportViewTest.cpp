@@ -5,10 +5,10 @@
 #include "editor/gui/CsvQuestionLines.h"
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/LeftPane.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/NativePeer.h"
-#include "platform/ui/TreeViewClass.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/NativePeer.h"
+#include "platform/ui/itemviews/TreeViewClass.h"
 #include "support/TempDir.h"
 
 #include <cstdio>

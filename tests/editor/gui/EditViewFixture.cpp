@@ -7,9 +7,9 @@
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/framework/View.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 #include "support/ui/PlayedDrag.h"
 

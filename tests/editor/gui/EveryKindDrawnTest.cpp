@@ -21,7 +21,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 #include "questions/ComponentPanel.h"
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 

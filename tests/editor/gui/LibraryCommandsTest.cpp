@@ -5,8 +5,8 @@
 #include "dialogs/contentlibrary/LibraryDialogs.h"
 #include "document/PageTypes.h"
 #include "editor/pane/LeftPane.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "editor/gui/EditViewFixture.h"
 
 #include "dialogs/options/OptionIds.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/Screenshot.h"
 #include "support/TempDir.h"
 

@@ -16,8 +16,8 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
 #include "objects/simple/ComponentYouTube.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 

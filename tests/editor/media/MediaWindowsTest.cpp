@@ -11,7 +11,7 @@
 #include "objects/media/ComponentFlashVideo.h"
 #include "objects/media/ComponentSlideshow.h"
 #include "objects/media/ComponentVideo.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 
 namespace kvtest {
 namespace {

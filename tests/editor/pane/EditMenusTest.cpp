@@ -7,7 +7,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "support/ui/GuiTest.h"
 
 #include <functional>

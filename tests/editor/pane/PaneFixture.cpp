@@ -4,9 +4,9 @@
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PropertySheetView.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 namespace kvtest {

@@ -9,8 +9,8 @@
 #include "document/MetaMPage.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/pane/LeftPane.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Wnd.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <memory>
 #include <string>

@@ -5,9 +5,9 @@
 #include "editor/pane/PropertySheetView.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/TabCtrl.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/itemviews/TabCtrl.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

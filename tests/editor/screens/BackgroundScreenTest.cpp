@@ -8,7 +8,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentShape.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 

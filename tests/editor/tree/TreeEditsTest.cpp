@@ -3,7 +3,7 @@
 #include "document/Topic.h"
 #include "editor/tree/TreeFixture.h"
 #include "editor/tree/TreeMessages.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

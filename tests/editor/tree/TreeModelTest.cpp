@@ -3,7 +3,7 @@
 #include "editor/tree/TreeFixture.h"
 #include "editor/tree/TreeMessages.h"
 #include "editor/tree/TreeQueries.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

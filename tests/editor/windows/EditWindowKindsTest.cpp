@@ -14,12 +14,12 @@
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowPos.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowPos.h"
+#include "platform/ui/window/WindowStyles.h"
 
 namespace kvtest {
 namespace {

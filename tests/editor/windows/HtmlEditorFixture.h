@@ -8,9 +8,9 @@
 #include "editor/windows/TextboxMenu.h"
 #include "editor/windows/WndHTMLEditor.h"
 #include "objects/text/ComponentHTMLEditor.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/ui/Menu.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <map>
 #include <memory>

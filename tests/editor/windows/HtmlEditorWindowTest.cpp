@@ -3,9 +3,9 @@
 // kept until the author changes it, loading into the window, and the menu.
 #include "editor/windows/HtmlEditorFixture.h"
 
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/WindowStyles.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace kvtest {
 

@@ -4,8 +4,8 @@
 // the page reach its editing and the program's shortcuts.
 #include "editor/view/FormatTargets.h"
 #include "editor/windows/HtmlEditorFixture.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/webview/WebEditor.h"
 #include "support/ToolCheck.h"

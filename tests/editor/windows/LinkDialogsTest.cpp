@@ -5,9 +5,9 @@
 #include "dialogs/links/DlgAddGlossaryItem.h"
 #include "dialogs/links/DlgAddLink.h"
 #include "document/MetaMPage.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
 
 #include <functional>

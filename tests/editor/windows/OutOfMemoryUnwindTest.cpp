@@ -6,7 +6,7 @@
 #include "document/MetaMPage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 #include "support/AllocationFailure.h"
 
 #include <memory>

@@ -7,9 +7,9 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <vector>
 

@@ -10,11 +10,11 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/WindowStyles.h"
 
 #include <functional>
 #include <string>

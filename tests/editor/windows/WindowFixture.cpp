@@ -2,7 +2,7 @@
 
 #include "document/builders/DocumentBuilders.h"
 #include "editor/windows/EditWindowKinds.h"
-#include "platform/ui/InputSimulation.h"
+#include "platform/ui/testing/InputSimulation.h"
 
 namespace kvtest {
 namespace {

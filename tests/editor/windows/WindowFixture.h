@@ -4,7 +4,7 @@
 
 #include "editor/gui/EditViewFixture.h"
 
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <string>
 #include <vector>

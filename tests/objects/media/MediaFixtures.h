@@ -4,8 +4,8 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/ComponentScreen.h"
-#include "platform/base/Clock.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/Clock.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <map>
 #include <memory>

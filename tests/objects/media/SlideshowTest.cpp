@@ -2,7 +2,7 @@
 // page configuration.
 #include "objects/media/ComponentSlideshow.h"
 #include "objects/media/MediaFixtures.h"
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 #include "platform/image/CxImage.h"
 #include "support/TempDir.h"
 

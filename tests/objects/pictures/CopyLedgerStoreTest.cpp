@@ -5,9 +5,9 @@
 
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
-#include "platform/base/CopyLedger.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "objects/FieldDump.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/AppState.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "PictureFixtures.h"
 
 #include "objects/pictures/ComponentImage.h"
-#include "platform/base/Archive.h"
-#include "platform/base/ArchiveException.h"
-#include "platform/base/File.h"
-#include "platform/base/Random.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/Random.h"
 #include "shell/AppState.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "PictureFixtures.h"
 
 #include "objects/pictures/PictureCopies.h"
-#include "platform/base/CopyLedger.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
 
 #include <gtest/gtest.h>
 

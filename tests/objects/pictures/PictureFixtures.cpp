@@ -1,8 +1,8 @@
 #include "PictureFixtures.h"
 
 #include "objects/ComponentRoles.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 #include "shell/CoursePage.h"
 
 #include <algorithm>

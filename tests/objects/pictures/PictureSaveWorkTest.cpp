@@ -9,9 +9,9 @@
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
-#include "platform/base/CopyLedger.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/files/Path.h"
 
 #include <gtest/gtest.h>
 

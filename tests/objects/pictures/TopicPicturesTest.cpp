@@ -4,9 +4,9 @@
 
 #include "objects/pictures/ComponentTopicButtons.h"
 #include "objects/pictures/ComponentTopicImage.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/AppState.h"
 #include "shell/ProgramInfo.h"
 

@@ -14,9 +14,9 @@
 #include "objects/simple/ComponentMedia.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/simple/ComponentYouTube.h"
-#include "platform/base/Archive.h"
-#include "platform/base/ArchiveException.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/simple/SnippetText.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 
 #include <functional>
 #include <memory>

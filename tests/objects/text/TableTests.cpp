@@ -4,8 +4,8 @@
 
 #include "objects/text/ComponentTable.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/ArchiveException.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/system/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/ArchiveException.h"
+#include "platform/base/files/ArchiveException.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/RichTextHtml.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
 
 #include <gtest/gtest.h>
 

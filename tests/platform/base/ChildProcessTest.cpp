@@ -1,4 +1,4 @@
-#include "platform/base/ChildProcess.h"
+#include "platform/base/system/ChildProcess.h"
 
 #include "support/TempDir.h"
 

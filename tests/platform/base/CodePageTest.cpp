@@ -1,4 +1,4 @@
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/base/Array.h"
-#include "platform/base/Map.h"
-#include "platform/base/PtrList.h"
+#include "platform/base/collections/Array.h"
+#include "platform/base/collections/Map.h"
+#include "platform/base/collections/PtrList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The ledger of copies and picture sizes: an entry answers only while none of its files changed.
-#include "platform/base/CopyLedger.h"
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/CopyLedger.h"
+#include "platform/base/files/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/base/DataProtection.h"
-#include "platform/base/IniFile.h"
+#include "platform/base/settings/DataProtection.h"
+#include "platform/base/settings/IniFile.h"
 
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // The escapers of markup, script strings and addresses, against the inputs that break the weak ones.
-#include "platform/base/JsEscaping.h"
-#include "platform/base/MarkupEscaping.h"
-#include "platform/base/UrlEncoding.h"
+#include "platform/base/strings/JsEscaping.h"
+#include "platform/base/strings/MarkupEscaping.h"
+#include "platform/base/strings/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/SystemError.h"
 
 #include "support/TempDir.h"
 

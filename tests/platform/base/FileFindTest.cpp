@@ -1,5 +1,5 @@
-#include "platform/base/FileFind.h"
-#include "platform/base/Wildcard.h"
+#include "platform/base/files/FileFind.h"
+#include "platform/base/files/Wildcard.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 // One holder of a file at a time: the lock file beside it, its removal on release, and the lock
 // file a crashed holder left, which holds nothing.
-#include "platform/base/FileInUse.h"
+#include "platform/base/files/FileInUse.h"
 
 #include "support/TempDir.h"
 

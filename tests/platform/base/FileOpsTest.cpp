@@ -1,5 +1,5 @@
-#include "platform/base/FileOps.h"
-#include "platform/base/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/files/FileBytes.h"
 
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"

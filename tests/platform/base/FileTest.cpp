@@ -1,5 +1,5 @@
-#include "platform/base/File.h"
-#include "platform/base/Path.h"
+#include "platform/base/files/File.h"
+#include "platform/base/files/Path.h"
 
 #include "support/TempDir.h"
 

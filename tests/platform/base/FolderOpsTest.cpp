@@ -1,5 +1,5 @@
-#include "platform/base/FolderOps.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/FolderOps.h"
+#include "platform/base/system/SystemError.h"
 
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"

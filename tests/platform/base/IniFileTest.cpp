@@ -1,5 +1,5 @@
-#include "platform/base/IniFile.h"
-#include "platform/base/IniDocument.h"
+#include "platform/base/settings/IniFile.h"
+#include "platform/base/settings/IniDocument.h"
 
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
 // Asking the C library for large heap pages: the tunables' value a restart is given.
-#include "platform/base/LargePages.h"
+#include "platform/base/system/LargePages.h"
 
 #include <gtest/gtest.h>
 

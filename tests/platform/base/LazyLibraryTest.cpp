@@ -1,7 +1,7 @@
 // Libraries opened on first use: the functions of a library that is there are bound and called;
 // whatever is missing (a library, a function, a start that fails) leaves no table and a sentence
 // that names it, however often it is asked for.
-#include "platform/base/LazyLibrary.h"
+#include "platform/base/system/LazyLibrary.h"
 
 #include <gtest/gtest.h>
 

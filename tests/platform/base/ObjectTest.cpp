@@ -1,5 +1,5 @@
-#include "platform/base/Object.h"
-#include "platform/base/Archive.h"
+#include "platform/base/core/Object.h"
+#include "platform/base/files/Archive.h"
 
 #include <gtest/gtest.h>
 

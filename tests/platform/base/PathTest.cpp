@@ -1,6 +1,6 @@
-#include "platform/base/Path.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/ReadOnlyFile.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/ReadOnlyFile.h"
 
 #include "support/TempDir.h"
 

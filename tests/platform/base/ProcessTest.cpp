@@ -1,4 +1,4 @@
-#include "platform/base/Process.h"
+#include "platform/base/system/Process.h"
 
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 // Lines read through the bounded buffer, reads mixed with lines, and a file that grows past its
 // limit while it is read.
-#include "platform/base/ReadOnlyFile.h"
+#include "platform/base/files/ReadOnlyFile.h"
 
-#include "platform/base/SystemError.h"
+#include "platform/base/system/SystemError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/base/Registry.h"
+#include "platform/base/settings/Registry.h"
 
 #include "support/TempDir.h"
 

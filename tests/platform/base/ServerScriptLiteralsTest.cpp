@@ -1,6 +1,6 @@
 // The string literals of the server configuration files against the values that break weak ones;
 // PHP itself reads the PHP literals back.
-#include "platform/base/ServerScriptLiterals.h"
+#include "platform/base/strings/ServerScriptLiterals.h"
 
 #include "support/RunCommand.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "platform/base/StdioFile.h"
+#include "platform/base/files/StdioFile.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/base/Time.h"
-#include "platform/base/Clock.h"
+#include "platform/base/system/Time.h"
+#include "platform/base/system/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The parallel tree copy: every folder and file once, links to folders left out, and the first
 // failure stops it with the file and the reason.
-#include "platform/base/TreeCopy.h"
-#include "platform/base/SystemError.h"
+#include "platform/base/files/TreeCopy.h"
+#include "platform/base/system/SystemError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/image/CxImage.h"
 #include "platform/image/Metafile.h"
 
-#include "platform/base/Sanitizers.h"
+#include "platform/base/core/Sanitizers.h"
 #include "platform/image/ImageFixtures.h"
 
 #include "support/TempDir.h"

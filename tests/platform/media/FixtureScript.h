@@ -2,7 +2,7 @@
 // missing, a test skips, except with CI=true, where it fails.
 #pragma once
 
-#include "platform/base/Process.h"
+#include "platform/base/system/Process.h"
 #include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>

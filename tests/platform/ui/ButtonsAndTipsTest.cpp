@@ -1,15 +1,15 @@
 // Tooltips (per control, per rectangle, asked from the owner, multi-line, wrapped to a width),
 // the tooltips of a window's children from the string table, bitmap buttons with their four
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
-#include "platform/base/StringTable.h"
+#include "platform/base/strings/StringTable.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/CheckMarks.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/FeatureButtons.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/ToolTip.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/controls/CheckMarks.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <map>

@@ -1,10 +1,10 @@
 // A command or message handler that throws ends with a report and the program goes on: the
 // failure is told once, with whether the documents held changes before the command started.
-#include "platform/ui/CommandGuard.h"
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/commands/CommandGuard.h"
+#include "platform/ui/commands/CmdTarget.h"
+#include "platform/ui/window/Wnd.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

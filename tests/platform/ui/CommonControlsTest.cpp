@@ -2,11 +2,11 @@
 // label editing with the parent's answer, owner-drawn rows, the icon view's positions, dragging.
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/TreeCtrl.h"
-#include "platform/ui/TreeViewClass.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/itemviews/ListCtrl.h"
+#include "platform/ui/itemviews/TreeCtrl.h"
+#include "platform/ui/itemviews/TreeViewClass.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Keys the desktop would take for itself: F10 (the toolkit's menu-bar key) and Ctrl+Alt+F1..F12
 // (the console switches of the keyboard map) reach the program's windows.
-#include "platform/ui/NativePeer.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/NativePeer.h"
+#include "platform/ui/window/Wnd.h"
 #include "support/ui/GuiTest.h"
 
 #include <gtk/gtk.h>

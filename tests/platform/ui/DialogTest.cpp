@@ -1,12 +1,12 @@
 // Dialogs from control tables: layout in dialog units, data exchange and validation, modal
 // dialogs driven by a queued handler, Enter and Escape, update handlers of dialog controls.
-#include "platform/ui/Dialog.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The message box of the window system: its text, caption (the application's title), buttons and
 // default button; the recorder sees the same request without a window; the wait cursor.
-#include "platform/base/MessageBox.h"
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/MessageBoxDialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/NativePeer.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/commands/CmdTarget.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/dialogs/MessageBoxDialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/NativePeer.h"
+#include "platform/ui/framework/WinApp.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

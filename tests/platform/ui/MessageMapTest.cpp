@@ -1,8 +1,8 @@
 // Message tables and command targets without windows: lookup order, ranges, the _EX entries,
 // update handlers and the enabled state of commands without an update handler.
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/commands/CmdTarget.h"
+#include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <gtest/gtest.h>
 

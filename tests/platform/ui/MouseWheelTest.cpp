@@ -1,8 +1,8 @@
 // The mouse wheel over a list box scrolls the list, as the toolkit's own scroll event does it;
 // a window the layer draws offers the wheel to its parent.
-#include "platform/ui/Controls.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
 #include <gtk/gtk.h>

@@ -1,10 +1,10 @@
 // Painting through the drawing layer: WM_PAINT with a paint device context, background erasing,
 // control colours answered by the parent (WM_CTLCOLOR), owner-drawn buttons, scrolled views.
-#include "platform/ui/Paint.h"
+#include "platform/ui/window/Paint.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/View.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/framework/View.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Property sheets: pages made when first shown, OnKillActive before OnSetActive on every switch,
 // a page with a bad value keeps the focus of the sheet, OK applies the pages that were shown,
 // and the tree look of the feature pack's sheet as a child window.
-#include "platform/ui/PropertySheet.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/PropertySheet.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/ui/GuiTest.h"
 
 #include <vector>

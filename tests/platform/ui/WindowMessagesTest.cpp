@@ -1,7 +1,7 @@
 // Windows and their messages: custom messages sent and posted, timers, focus, creation and
 // destruction order, input translated from the toolkit.
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/Wnd.h"
 #include "support/ui/GuiTest.h"
 
 #include <memory>

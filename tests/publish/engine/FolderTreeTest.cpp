@@ -1,4 +1,4 @@
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "support/ToolCheck.h"

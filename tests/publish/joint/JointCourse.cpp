@@ -6,7 +6,7 @@
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/image/CxImage.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/StoryMaker.h"

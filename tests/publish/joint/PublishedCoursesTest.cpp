@@ -4,7 +4,7 @@
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/preview/PreviewWindow.h"

@@ -8,7 +8,7 @@
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

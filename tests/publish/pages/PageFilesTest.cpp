@@ -22,7 +22,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 

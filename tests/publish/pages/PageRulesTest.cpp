@@ -12,7 +12,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "questions/activities/ComponentCrossword.h"

@@ -5,8 +5,8 @@
 #include "publish/questions/QuestionFixture.h"
 
 #include "document/MetaMPage.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 #include "publish/pages/StoryMaker.h"
 #include "questions/ComponentPanel.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"

@@ -4,7 +4,7 @@
 
 #include "publish/pages/PageFixture.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/pages/StoryMaker.h"
 
 #include <string>

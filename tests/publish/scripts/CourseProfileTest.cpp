@@ -1,7 +1,7 @@
 // The publisher's profile is the course's own: the provider over the document's profile, what an
 // engine made without a profile takes from it, and kvcourse publishing a saved course with one.
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"

@@ -1,7 +1,7 @@
 // Runs generated scripts in node: a syntax check, and values read back after the script ran.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "support/ToolCheck.h"
 
 #include <string>

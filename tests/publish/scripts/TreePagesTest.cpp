@@ -2,7 +2,7 @@
 // assessment, the profile texts, the steps' files, and the installed templates in node.
 #include "publish/scripts/TreePages.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/fixture/FixtureCourse.h"

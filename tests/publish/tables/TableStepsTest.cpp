@@ -4,7 +4,7 @@
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/scripts/ScriptNode.h"
 #include "questions/ComponentRemediation.h"

@@ -2,7 +2,7 @@
 #include "platform/net/FtpsTestServer.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "publish/engine/Publish.h"

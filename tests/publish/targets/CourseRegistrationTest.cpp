@@ -1,7 +1,7 @@
 #include "TargetTestSupport.h"
 #include "platform/db/OdbcTestDriver.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/db/OdbcConnection.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"

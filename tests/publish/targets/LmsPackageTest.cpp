@@ -1,6 +1,6 @@
 #include "TargetTestSupport.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/targets/LmsManifest.h"

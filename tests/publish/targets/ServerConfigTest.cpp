@@ -1,7 +1,7 @@
 #include "TargetTestSupport.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/fixture/TargetTemplates.h"

@@ -1,7 +1,7 @@
 #include "TargetTestSupport.h"
 
-#include "platform/base/Profile.h"
-#include "platform/base/Registry.h"
+#include "platform/base/settings/Profile.h"
+#include "platform/base/settings/Registry.h"
 #include "publish/targets/TargetSettings.h"
 
 #include <filesystem>

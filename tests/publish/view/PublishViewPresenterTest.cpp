@@ -1,6 +1,6 @@
 #include "publish/view/PublishViewPresenter.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/view/PublishViewTexts.h"

@@ -7,7 +7,7 @@
 #include "ZipCorpus.h"
 #include "ZipTestSupport.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <gtest/gtest.h>
 

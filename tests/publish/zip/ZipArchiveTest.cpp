@@ -5,7 +5,7 @@
 #include "ZipTestSupport.h"
 #include "support/TempDir.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <gtest/gtest.h>
 

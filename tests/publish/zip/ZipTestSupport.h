@@ -2,7 +2,7 @@
 // running the outside checkers (unzip, zipinfo, Python's zipfile).
 #pragma once
 
-#include "platform/base/File.h"
+#include "platform/base/files/File.h"
 
 #include <cstdint>
 #include <string>

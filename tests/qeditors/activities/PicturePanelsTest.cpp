@@ -2,7 +2,7 @@
 // and the instruction option.
 #include "qeditors/activities/ActivityFixture.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/controls/Controls.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/JigsawWindow.h"
 #include "qeditors/activities/SliderWindow.h"

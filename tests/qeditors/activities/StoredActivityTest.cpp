@@ -4,7 +4,7 @@
 
 #include "../../questions/quiz/QuizFixtures.h"
 #include "objects/FileVersions.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/CrosswordWindow.h"
 #include "questions/activities/ActivityKinds.h"

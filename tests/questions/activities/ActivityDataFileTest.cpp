@@ -2,7 +2,7 @@
 // texts holding &, <, " and line breaks that parse back to what the author typed.
 #include "ActivityFixtures.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/xml/XmlDocument.h"
 #include "questions/activities/ActivityText.h"
 #include "questions/activities/ComponentCrossword.h"

@@ -6,7 +6,7 @@
 #include "../../shell/ShellFixtures.h"
 
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/image/CxImage.h"
 #include "questions/activities/ActivityPictures.h"
 #include "questions/activities/ComponentFlashQuestion.h"

@@ -4,7 +4,7 @@
 
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
-#include "platform/base/ArchiveException.h"
+#include "platform/base/files/ArchiveException.h"
 #include "questions/activities/ComponentCrossword.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/activities/ComponentHangman.h"

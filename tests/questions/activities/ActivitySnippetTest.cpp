@@ -4,7 +4,7 @@
 
 #include "../../shell/ShellFixtures.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/activities/ComponentCrossword.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/activities/ComponentHangman.h"

@@ -3,7 +3,7 @@
 #include "QuizFixtures.h"
 
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "support/TempDir.h"

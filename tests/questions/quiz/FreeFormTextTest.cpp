@@ -5,7 +5,7 @@
 
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/FreeFormIds.h"
 #include "shell/ProgramInfo.h"

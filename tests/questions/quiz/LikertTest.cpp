@@ -3,7 +3,7 @@
 #include "ScriptCheck.h"
 
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "questions/quiz/ComponentLikert.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "QuizFixtures.h"
 
 #include "objects/ComponentTypes.h"
-#include "platform/base/Clock.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Random.h"
+#include "platform/base/system/Clock.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Random.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"

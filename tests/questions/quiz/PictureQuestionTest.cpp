@@ -4,7 +4,7 @@
 
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentPartIdentification.h"

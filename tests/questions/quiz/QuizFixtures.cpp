@@ -2,8 +2,8 @@
 
 #include "objects/ComponentFactory.h"
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 #include "questions/quiz/QuizQuestionKinds.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "richtext/TableRichEditCtrl.h"
 
 #include "objects/text/ComponentTable.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // theme's pictures: the navigation bar with its buttons and captions, and the sundry buttons.
 // The pictures are drawn with rsvg-convert; the committed references are
 // tests/settings/themes/reference/<theme>-buttons.png (KV_UPDATE_REFERENCES=1 rewrites them).
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ThemeButtonSets.h"
 #include "settings/themes/ThemeFolders.h"

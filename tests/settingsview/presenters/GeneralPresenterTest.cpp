@@ -5,7 +5,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "settingsview/presenters/CourseSizeChange.h"
 #include "settingsview/presenters/MetadataPresenter.h"
 #include "shell/CoursePage.h"

@@ -1,7 +1,7 @@
 // The look pages without a window: the Themes page's theme switch, the navigation-buttons pages
 // and their previews, the Background page and the Fonts pages.
 #include "document/KestrovaDoc.h"
-#include "platform/base/TextNumbers.h"
+#include "platform/base/strings/TextNumbers.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/SundryControlsFromXML.h"

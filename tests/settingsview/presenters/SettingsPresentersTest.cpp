@@ -1,7 +1,7 @@
 // The rules of the Settings view's pages, without a window: what each control shows and what a
 // change stores in the course and whether it marks it modified.
 #include "document/KestrovaDoc.h"
-#include "platform/base/Clock.h"
+#include "platform/base/system/Clock.h"
 #include "settingsview/presenters/AccessibilityPresenter.h"
 #include "settingsview/presenters/AssessmentPresenter.h"
 #include "settingsview/presenters/ConstructionPresenter.h"

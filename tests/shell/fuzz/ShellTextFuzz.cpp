@@ -1,6 +1,6 @@
 // Feeds outside bytes to the shell helpers that read them: PNG text chunks of cached thumbnails,
 // pasted embed snippets, comma lists, command lines, style-sheet directive lines and numbers.
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 #include "shell/IFrameSize.h"
 #include "shell/Numbers.h"
 #include "shell/Processes.h"

@@ -1,9 +1,9 @@
 #include "support/ui/GuiTest.h"
 #include "support/ToolCheck.h"
 
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/testing/WindowCapture.h"
 
 #include <filesystem>
 

@@ -3,8 +3,8 @@
 // leaves no window behind.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/ui/Wnd.h"
+#include "platform/base/strings/CString.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/ui/canvas/CanvasView.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Document.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/framework/Document.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/canvas/LightHost.h"
 #include "platform/ui/tracker/InputFilters.h"
 #include "platform/ui/tracker/WindowOverlay.h"

@@ -10,7 +10,7 @@
 // PDF view, kv::ui::kNativeChildClass) stay native and lie above the light ones.
 #pragma once
 
-#include "platform/ui/View.h"
+#include "platform/ui/framework/View.h"
 #include "platform/ui/desktop/ViewPrinting.h"
 
 #include <vector>

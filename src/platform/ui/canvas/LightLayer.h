@@ -3,7 +3,7 @@
 // canvas paints them bottom to top and gives mouse input to the topmost one under the pointer.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <cstddef>
 #include <unordered_map>

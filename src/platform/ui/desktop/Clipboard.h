@@ -12,9 +12,9 @@
 // Data are exchanged in typed form rather than through global memory handles.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Handles.h"
+#include "platform/ui/window/Handles.h"
 
 #include <map>
 #include <memory>

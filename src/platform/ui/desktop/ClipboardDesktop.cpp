@@ -1,7 +1,7 @@
 // The desktop's clipboard through the toolkit (GTK's CLIPBOARD selection).
 #include "platform/ui/desktop/Clipboard.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>

@@ -1,6 +1,6 @@
 #include "platform/ui/desktop/Cursors.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/cursor.h>
 #include <wx/image.h>

@@ -2,8 +2,8 @@
 // ids), and the cursor shown over a window.
 #pragma once
 
-#include "platform/base/Types.h"
-#include "platform/ui/Handles.h"
+#include "platform/base/core/Types.h"
+#include "platform/ui/window/Handles.h"
 
 struct HICON__;
 using HICON = HICON__*;

@@ -2,7 +2,7 @@
 // toolkit (GTK) to be running.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/desktop/PrintSetup.h"
 
 #include <vector>

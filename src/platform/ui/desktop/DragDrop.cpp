@@ -1,6 +1,6 @@
 #include "platform/ui/desktop/DragDrop.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
 
 #include <wx/dataobj.h>

@@ -8,8 +8,8 @@
 // none (GetFileList fails) and must judge them again at the drop.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/ui/Wnd.h"
+#include "platform/base/strings/CString.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <memory>
 #include <vector>

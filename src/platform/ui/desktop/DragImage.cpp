@@ -1,7 +1,7 @@
 #include "platform/ui/desktop/DragImage.h"
 
-#include "platform/ui/ImageList.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/itemviews/ImageList.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>

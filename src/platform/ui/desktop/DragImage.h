@@ -3,7 +3,7 @@
 // DragLeave and EndDrag rest on it. One drag image exists at a time.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 #include "platform/gfx/Gdi.h"
 
 class CWnd;

@@ -1,6 +1,6 @@
 #include "platform/ui/desktop/FileFilter.h"
 
-#include "platform/base/Wildcard.h"
+#include "platform/base/files/Wildcard.h"
 
 namespace kv::ui {
 

@@ -3,7 +3,7 @@
 // case, as on the system the filters were written for.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

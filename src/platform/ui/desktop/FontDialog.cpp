@@ -1,8 +1,8 @@
 #include "platform/ui/desktop/FontDialog.h"
 
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/NativePeer.h"
-#include "platform/ui/WinApp.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/NativePeer.h"
+#include "platform/ui/framework/WinApp.h"
 
 #include <wx/fontdlg.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 constexpr DWORD CF_SCREENFONTS = 0x00000001;
 constexpr DWORD CF_PRINTERFONTS = 0x00000002;

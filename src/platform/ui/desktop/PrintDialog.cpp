@@ -1,9 +1,9 @@
 #include "platform/ui/desktop/PrintDialog.h"
 
-#include "platform/base/FileOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/MessageMap.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/desktop/DesktopPrinting.h"
 
 #include <algorithm>

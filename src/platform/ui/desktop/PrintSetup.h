@@ -4,7 +4,7 @@
 // print system sends to a printer.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/CDC.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/ui/desktop/ViewPrinting.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Document.h"
+#include "platform/ui/framework/Document.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // page loop that runs them on the printer's device context.
 #pragma once
 
-#include "platform/ui/View.h"
+#include "platform/ui/framework/View.h"
 #include "platform/ui/desktop/PrintDialog.h"
 
 class CPrintInfo {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/rtf/RichEditModel.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/tracker/GhostBar.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/weakref.h>
 

@@ -2,7 +2,7 @@
 // splitter's bar): a plain grey strip instead of an inverted pattern drawn into the window.
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/base/core/Geometry.h"
 
 #include <memory>
 

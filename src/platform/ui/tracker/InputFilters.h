@@ -4,7 +4,7 @@
 // it (TRUE). Filters run in order of their priority, the lowest first.
 #pragma once
 
-#include "platform/ui/WinStructs.h"
+#include "platform/ui/window/WinStructs.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 // its own painting (kv::ui::TrackSession), never drawn with XOR into the window.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
-#include "platform/ui/WinStructs.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
+#include "platform/ui/window/WinStructs.h"
 #include "platform/ui/tracker/TrackSession.h"
 
 class CDC;

@@ -1,7 +1,7 @@
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/tracker/RectTracker.h"
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/window/Wnd.h"
 
 namespace {
 // The cursor of each hit code, on the normalised rectangle; 9 is the border between handles.

@@ -1,6 +1,6 @@
 #include "platform/ui/tracker/TrackLoop.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/tracker/InputFilters.h"
 #include "platform/ui/tracker/WindowOverlay.h"
 

@@ -6,8 +6,8 @@
 // plays a script.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/base/Types.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/core/Types.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/ui/tracker/WindowOverlay.h"
 
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <map>
 

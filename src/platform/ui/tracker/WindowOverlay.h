@@ -3,7 +3,7 @@
 // paints overlays draws them last in its paint pass.
 #pragma once
 
-#include "platform/ui/Handles.h"
+#include "platform/ui/window/Handles.h"
 #include "platform/ui/tracker/TrackSession.h"
 
 namespace kv::ui {

@@ -1,7 +1,7 @@
 #include "platform/ui/webview/WebEditor.h"
 
-#include "platform/ui/Messages.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/webview/WebViewModule.h"
 
 #include <wx/window.h>

@@ -3,9 +3,9 @@
 // presses. Made only where a web view can start; otherwise Create says why.
 #pragma once
 
-#include "platform/base/CString.h"
-#include "platform/base/Geometry.h"
-#include "platform/ui/Handles.h"
+#include "platform/base/strings/CString.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/ui/window/Handles.h"
 
 #include <memory>
 

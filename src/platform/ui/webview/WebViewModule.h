@@ -2,7 +2,7 @@
 // or null with the reason.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::ui {
 struct WebViewFunctions {

@@ -1,11 +1,11 @@
 #include "platform/ui/webview/WebWindows.h"
 #include "platform/ui/webview/WebViewModule.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/LazyLibrary.h"
-#include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/FileBytes.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/system/LazyLibrary.h"
+#include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 
 #include <dlfcn.h>
 

@@ -3,7 +3,7 @@
 // opens and WebWindowsUnavailable says why.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::ui {
 // Opens a window of that title showing the UTF-8 page file; its relative addresses resolve in

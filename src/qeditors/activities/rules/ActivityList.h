@@ -3,7 +3,7 @@
 // records come from the activity objects.
 #pragma once
 
-#include "platform/base/CString.h"
+#include "platform/base/strings/CString.h"
 #include "questions/activities/ComponentCrossword.h"
 #include "questions/activities/ComponentHangman.h"
 #include "questions/activities/ComponentTicTacKnow.h"

@@ -1,8 +1,8 @@
 // Loads arbitrary bytes as a graphics-library catalogue and runs searches and the fallbacks on it.
 #include "dialogs/library/GraphicsLibrary.h"
 
-#include "platform/base/MessageBox.h"
-#include "platform/base/Random.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/Random.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "dialogs/library/ContentLibrary.h"
 #include "dialogs/library/LibraryXMLHandler.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,10 +4,10 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentFactory.h"
 #include "objects/pictures/PictureObjectKinds.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Exception.h"
-#include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/core/Exception.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the button, link, shapes, line, media, video and comments kinds are read from damaged data. The
 // open either succeeds or reports a damaged file; nothing may crash, leak or read out of bounds.
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <cstddef>

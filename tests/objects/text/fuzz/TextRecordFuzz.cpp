@@ -10,9 +10,9 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/CoursePage.h"
 
 #include <cstddef>

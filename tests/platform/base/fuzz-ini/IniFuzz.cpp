@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as an ini file, looks keys up, changes it and checks that a value
 // written is the value read back and that writing the text again changes nothing.
-#include "platform/base/IniDocument.h"
+#include "platform/base/settings/IniDocument.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Loads arbitrary bytes through the archive's readers: strings, counts, numbers and raw reads,
 // in an order chosen by the data itself. Only CArchiveException may come out.
-#include "platform/base/Archive.h"
+#include "platform/base/files/Archive.h"
 
 #include <cstddef>
 #include <cstdint>

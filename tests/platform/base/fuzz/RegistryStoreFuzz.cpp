@@ -1,6 +1,6 @@
 // Any bytes read as the settings store: what is read is written and read again to the same keys
 // and values.
-#include "platform/base/RegistryStore.h"
+#include "platform/base/settings/RegistryStore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Any bytes read as user-dirs.dirs for the documents folder.
-#include "platform/base/UserFolders.h"
+#include "platform/base/files/UserFolders.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/tables/KeysScript.h"
 #include "publish/tables/PagesScript.h"

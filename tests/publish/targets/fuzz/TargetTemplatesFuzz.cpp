@@ -2,7 +2,7 @@
 // the PHP, ASP, payment and metadata fillers (read as ANSI text), and a manifest read back by the
 // auto-open clean-up (read as UTF-8). The bytes before the first NUL are the course's texts.
 #include "document/KestrovaDoc.h"
-#include "platform/base/CodePage.h"
+#include "platform/base/strings/CodePage.h"
 #include "publish/targets/LmsMetadata.h"
 #include "publish/targets/LmsPackage.h"
 #include "publish/targets/ServerConfig.h"

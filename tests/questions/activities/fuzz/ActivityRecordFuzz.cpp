@@ -6,8 +6,8 @@
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
-#include "platform/base/File.h"
+#include "platform/base/files/Archive.h"
+#include "platform/base/files/File.h"
 #include "questions/activities/ActivityKinds.h"
 #include "questions/activities/DataActivity.h"
 

@@ -1,8 +1,8 @@
 // The print dialog with the screen kinds, on its print template.
 #include "shell/widgets/MyPrintDialog.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // input, Escape, the move message, hiding the first pane, and the positions it stores.
 #include "shell/widgets/SSplitter.h"
 
-#include "platform/base/Profile.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/MessageMap.h"
+#include "platform/base/settings/Profile.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/MessageMap.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 

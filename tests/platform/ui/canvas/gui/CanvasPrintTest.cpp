@@ -2,11 +2,11 @@
 // the view prints two pages, and the PDF's pages render with what the view drew.
 #include "platform/ui/canvas/CanvasView.h"
 
-#include "platform/base/MessageBox.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/desktop/PdfProbe.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"

@@ -4,10 +4,10 @@
 #include "platform/ui/canvas/CanvasView.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/Paint.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <cairo.h>

@@ -1,6 +1,6 @@
 #include "platform/ui/desktop/FontDialog.h"
 
-#include "platform/ui/ModalDriver.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/ui/GuiTest.h"
 
 namespace {
