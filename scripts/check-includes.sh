@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Compiles every source file of the libraries on its own (syntax only), so a file that uses a name
 # whose header it does not include fails even where a unity batch neighbour brings the header in.
-#   scripts/check-includes.sh BUILD_DIR [FILE...]
+#   scripts/check-includes.sh BUILD_DIR [FILE... | --shard K/N]
 # BUILD_DIR is a configured build tree (its compile_commands.json gives the include paths and
-# definitions). Without files, every .cpp under src/ is checked. Jobs: KV_CHECK_JOBS (default: nproc).
+# definitions). Without files, every .cpp under src/ is checked; --shard K/N checks every Nth of
+# them from the Kth. Jobs: KV_CHECK_JOBS (default: nproc).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:?usage: check-includes.sh BUILD_DIR [FILE...]}"
+build="${1:?usage: check-includes.sh BUILD_DIR [FILE... | --shard K/N]}"
 shift
 commands="$build/compile_commands.json"
 [[ -f "$commands" ]] || { echo "no $commands: configure the build tree first" >&2; exit 2; }
@@ -37,10 +38,14 @@ print("\n".join(out))
 PY
 )"
 mapfile -t flagList <<<"$flags"
-if [[ $# -gt 0 ]]; then
+if [[ "${1:-}" == --shard ]]; then
+  [[ "${2:-}" =~ ^([0-9]+)/([0-9]+)$ ]] || { echo "--shard takes K/N" >&2; exit 2; }
+  mapfile -t files < <(cd "$root" && find src -name '*.cpp' | LC_ALL=C sort |
+    awk -v k="${BASH_REMATCH[1]}" -v n="${BASH_REMATCH[2]}" '(NR - 1) % n == k - 1')
+elif [[ $# -gt 0 ]]; then
   files=("$@")
 else
-  mapfile -t files < <(cd "$root" && find src -name '*.cpp' | sort)
+  mapfile -t files < <(cd "$root" && find src -name '*.cpp' | LC_ALL=C sort)
 fi
 export compiler root
 printf '%s\0' "${flagList[@]}" >"$build/check-includes.flags"
