@@ -1,8 +1,8 @@
 #include "deckscribe/Substitutions.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 #include "deckscribe/SlideXmlText.h"
 
 #include "deckscribe/DeckscribeExport.h"
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
 #include "platform/office/DeckApplication.h"
 
 #include <filesystem>

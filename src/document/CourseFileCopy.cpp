@@ -8,13 +8,13 @@
 #include "document/ProjectFolderWalk.h"
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
-#include "platform/base/files/CopyLedger.h"
 #include "platform/base/core/Exception.h"
+#include "platform/base/files/CopyLedger.h"
 #include "platform/base/files/FileBytes.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
-#include "platform/base/system/SystemError.h"
 #include "platform/base/files/TreeCopy.h"
+#include "platform/base/system/MessageBox.h"
+#include "platform/base/system/SystemError.h"
 
 #include <string.h>
 

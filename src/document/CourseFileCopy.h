@@ -1,8 +1,8 @@
 // What a save elsewhere by copy (CKestrovaDoc::SaveCourseFileByCopy) asks of a course file.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/File.h"
+#include "platform/base/strings/CString.h"
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 
 #include "objects/MediaNames.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/base/system/SystemError.h"
 #include "platform/image/CxImage.h"
 #include "shell/FileNames.h"

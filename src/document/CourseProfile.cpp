@@ -1,8 +1,8 @@
 #include "document/CourseProfile.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "settings/profile/InternationalProfileFromXML.h"
 #include "settings/profile/ProfileLoading.h"
 #include "shell/ProgramInfo.h"

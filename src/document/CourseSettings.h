@@ -6,9 +6,9 @@
 #include "shell/Vocabularies.h" // kNavButtonCount: Next, Back, Quit, Menu, Glossary, Outline, Help,
                                 // Shrink, Grow, Done, Play, Stop, Print, Search
 #include "objects/FileVersions.h"
-#include "platform/base/strings/CString.h"
-#include "platform/base/core/Geometry.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/system/Time.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 // the caller says it is present in the version being read.
 #pragma once
 
-#include "platform/base/files/Archive.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/files/Archive.h"
 
 namespace kv {
 // Sees every value the field streams write or read, in order (the course dump tool). A stream

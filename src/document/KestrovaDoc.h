@@ -7,9 +7,9 @@
 #include "document/MetaMPage.h"
 #include "document/Topic.h"
 #include "objects/CourseContext.h"
-#include "platform/base/files/FileOps.h"
-#include "platform/base/core/Object.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/core/Object.h"
+#include "platform/base/files/FileOps.h"
 
 #include <memory>
 #include <string>

@@ -10,8 +10,8 @@
 #include "platform/base/files/File.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/ReadOnlyFile.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <memory>
 

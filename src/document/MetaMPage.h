@@ -3,8 +3,8 @@
 
 #include "objects/ComponentScreen.h"
 #include "platform/base/collections/Array.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/LibraryLocation.h"
 
 namespace kv {

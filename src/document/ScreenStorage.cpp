@@ -15,9 +15,9 @@
 #include "objects/EditorServices.h"
 #include "objects/MediaNames.h"
 #include "platform/base/files/Archive.h"
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
 #include "questions/ChoiceQuestion.h"
 #include "questions/ComponentQuestion.h"
 

@@ -5,8 +5,8 @@
 // without LF (and one CR before it) and written exactly as the text holds them.
 #pragma once
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/StdioFile.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <cstddef>
 #include <cstring>

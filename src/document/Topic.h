@@ -1,8 +1,8 @@
 // CTopic: one row of the course's import-topic list, five strings.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 class CTopic : public CObject {
     DECLARE_SERIAL(CTopic)

@@ -2,8 +2,8 @@
 // canvas greys or removes.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

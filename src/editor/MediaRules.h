@@ -2,8 +2,8 @@
 // the Edit command of a media window opens. Course pixels; every product truncated toward zero.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::editor {
 // The page and the scales the insertions use: W, H, the page scale s, X = ScaleX36 and

@@ -4,8 +4,8 @@
 // every product is truncated toward zero.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 #include <vector>

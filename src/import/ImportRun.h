@@ -3,9 +3,9 @@
 // glossary documents.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

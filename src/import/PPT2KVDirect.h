@@ -9,9 +9,9 @@
 // AddSlideImage draw through the open deck (m_pDeck); without one their objects point at no file.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <vector>

@@ -9,9 +9,9 @@
 #pragma once
 
 #include "import/SlideXmlReader.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <map>
 #include <vector>

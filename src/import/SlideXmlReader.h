@@ -4,9 +4,9 @@
 // one text object over the note area. Records own their children; the caller takes the document.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 #include "settings/sax/SAXContentHandlerImpl.h"
 
 #include <memory>

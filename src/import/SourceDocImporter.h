@@ -6,9 +6,9 @@
 
 #include "import/ImportedQuestion.h"
 #include "platform/base/collections/Array.h"
-#include "platform/base/strings/CString.h"
-#include "platform/base/core/Geometry.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <random>

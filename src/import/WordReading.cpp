@@ -8,8 +8,8 @@
 #include "document/builders/QuestionScreens.h"
 #include "import/ImportServices.h"
 #include "import/ImportUpkeep.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/office/WordApplication.h"
 #include "shell/ProgramInfo.h"
 

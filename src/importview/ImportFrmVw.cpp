@@ -8,14 +8,14 @@
 #include "importview/ImportIds.h"
 #include "importview/ImportServicesInstall.h"
 #include "importview/ImportViewLinks.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/WindowStyles.h"
 
 #include <filesystem>

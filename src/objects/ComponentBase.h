@@ -2,9 +2,9 @@
 #pragma once
 
 #include "objects/FileVersions.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 class CArchive;
 class CDC;

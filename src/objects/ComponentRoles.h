@@ -3,8 +3,8 @@
 // with dynamic_cast, so the screen and the course loader need no kind's class.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // implements it, so page objects reach their screen without depending on the document.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // that tests and reviewers read (tools/kvcourse). Each kind writes its fields in stored order.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // whose own look the canvas cannot show (media, a question without its panel).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CDC;
 

@@ -2,8 +2,8 @@
 // storing the course there would leave them, without the course being stored again.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <map>

@@ -2,10 +2,10 @@
 
 #include "shell/ProgramInfo.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/system/MessageBox.h"
 
 namespace kv {
 namespace {

@@ -1,8 +1,8 @@
 // The frame of the publish snippets that some kinds fill from installed template files.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // 40 x 40 pixels, a library photo object cut out by its mask on white.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CxImage;

@@ -3,8 +3,8 @@
 // lists holding the values given for their ids, boxes ticked as given.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <map>
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "qeditors/SoundBlocks.h"
 #include "questions/ComponentPanel.h"
 

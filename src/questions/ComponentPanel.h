@@ -3,8 +3,8 @@
 // maker (tests, headless tools) an object has no panel and works on its members alone.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "richtext/HostDialogs.h"
 
-#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/controls/Controls.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 

@@ -2,8 +2,8 @@
 
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/MessageBox.h"
 #include "settings/themes/ThemeFolders.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "settingsview/SettingsViewServices.h"

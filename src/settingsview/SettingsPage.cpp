@@ -2,9 +2,9 @@
 
 #include "document/ui/KestrovaDocument.h"
 #include "platform/ui/controls/Controls.h"
+#include "platform/ui/framework/View.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/framework/View.h"
 #include "settingsview/presenters/PagePresenter.h"
 #include "shell/widgets/WindowHelpers.h"
 

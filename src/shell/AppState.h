@@ -4,10 +4,10 @@
 // application object owns the one instance and reaches it through GetAppState().
 #pragma once
 
-#include "platform/base/strings/CString.h"
-#include "platform/base/files/FileException.h"
 #include "platform/base/collections/Map.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/files/FileException.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 struct AppState {

@@ -1,11 +1,11 @@
 #include "shell/FileNames.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/CopyLedger.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "platform/base/files/FileFind.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/base/system/SystemError.h"
 #include "shell/FileNames.h"
 

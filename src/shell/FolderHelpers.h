@@ -3,8 +3,8 @@
 // and a count or a copy never descends into a linked folder.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FolderOps.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // thumbnail of a file, through the image toolkit (platform/image).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 #include "shell/ResultCodes.h"
 

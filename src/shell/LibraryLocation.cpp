@@ -1,9 +1,9 @@
 #include "shell/LibraryLocation.h"
 
-#include "platform/base/settings/IniFile.h"
 #include "platform/base/files/Path.h"
-#include "platform/base/settings/Registry.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/settings/IniFile.h"
+#include "platform/base/settings/Registry.h"
 #include "shell/AppState.h"
 #include "shell/FolderHelpers.h"
 #include "shell/FolderPicker.h"

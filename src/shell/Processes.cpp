@@ -1,7 +1,7 @@
 #include "shell/Processes.h"
 
-#include "platform/base/system/Process.h"
 #include "platform/base/strings/UrlEncoding.h"
+#include "platform/base/system/Process.h"
 
 #ifndef KV_UPDATE_PAGE_ADDRESS
 #define KV_UPDATE_PAGE_ADDRESS ""

@@ -1,9 +1,9 @@
 #include "shell/ProgramInfo.h"
 
 #include "platform/base/files/Path.h"
+#include "platform/base/files/UserFolders.h"
 #include "platform/base/settings/Profile.h"
 #include "platform/base/system/SystemError.h"
-#include "platform/base/files/UserFolders.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "shell/TextFiles.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // stands for a comma and "&#10;" for a line feed.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

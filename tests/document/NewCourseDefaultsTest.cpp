@@ -8,9 +8,9 @@
 #include "document/NewCourseDefaults.h"
 #include "platform/base/files/Archive.h"
 #include "platform/base/files/File.h"
+#include "platform/base/files/Path.h"
 #include "platform/base/settings/IniFile.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/base/files/Path.h"
 #include "shell/CoursePage.h"
 #include "support/TempDir.h"
 

@@ -4,11 +4,11 @@
 #include "qeditors/PanelFixture.h"
 
 #include "editor/view/ScrollViewEx.h"
-#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/controls/FeatureButtons.h"
-#include "platform/ui/window/Messages.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/NativePeer.h"
 #include "qeditors/FlashQuestionIds.h"
 #include "qeditors/FlashQuestionWindow.h"

@@ -1,6 +1,6 @@
 #include "ShellFixtures.h"
-#include "platform/base/system/SystemError.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/SystemError.h"
 #include "shell/AppState.h"
 #include "shell/EditViewServices.h"
 #include "shell/Processes.h"

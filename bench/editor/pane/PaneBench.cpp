@@ -9,9 +9,9 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/tree/CourseTreeSync.h"
 #include "objects/simple/ComponentShape.h"
-#include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/window/Wnd.h"
 #include "shell/CoursePage.h"
 

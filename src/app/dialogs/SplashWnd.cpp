@@ -1,8 +1,8 @@
 #include "app/dialogs/SplashWnd.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/window/Paint.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/Paint.h"
 #include "platform/ui/window/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CSplashWnd, CWnd)

@@ -6,8 +6,8 @@
 #include "app/frame/ShellIds.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/ui/commands/CmdUI.h"
-#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/MessageMap.h"
 
 using namespace kv::app;
 

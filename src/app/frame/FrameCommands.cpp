@@ -19,8 +19,8 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/base/system/Process.h"
-#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/framework/WinApp.h"
 
 using namespace kv::app;
 

@@ -7,9 +7,9 @@
 #include "app/frame/FormatToolBar.h"
 #include "app/frame/MFCToolBarEx.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/framework/Frame.h"
 #include "platform/ui/bars/StatusBar.h"
 #include "platform/ui/bars/ToolBar.h"
+#include "platform/ui/framework/Frame.h"
 #include "shell/widgets/WindowHelpers.h"
 
 namespace kv::editor {

@@ -1,7 +1,7 @@
 #include "app/frame/ScreenRecorder.h"
 
-#include "platform/base/system/Process.h"
 #include "platform/base/settings/Registry.h"
+#include "platform/base/system/Process.h"
 #include "platform/base/system/SystemError.h"
 
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "app/frame/ShellResources.h"
 
 #include "app/frame/ShellIds.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/bars/ToolBar.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <map>
 

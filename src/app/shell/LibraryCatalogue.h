@@ -2,8 +2,8 @@
 // library (kv::TheGraphicsLibrary); tests may register another loader.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 

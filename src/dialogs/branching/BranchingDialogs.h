@@ -5,8 +5,8 @@
 
 #include "dialogs/controls/DropDownListCtrl.h"
 #include "document/MetaMPage.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <utility>
 #include <vector>

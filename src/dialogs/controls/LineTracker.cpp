@@ -3,9 +3,9 @@
 #include "dialogs/layout/LineGeometry.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/window/Wnd.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/tracker/TrackSession.h"
+#include "platform/ui/window/Wnd.h"
 
 using kv::dialogs::ClampToBounds;
 

@@ -5,8 +5,8 @@
 
 #include "dialogs/layout/PictureWindowLayout.h"
 #include "platform/gfx/GdiTypes.h"
-#include "platform/ui/window/Wnd.h"
 #include "platform/ui/tracker/RectTracker.h"
+#include "platform/ui/window/Wnd.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "dialogs/excelchart/DlgInsertExcelChart.h"
 
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/strings/StringTable.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
 #include "platform/ui/controls/FontFaceCombo.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_FLIPCARD = 465;
 constexpr int IDC_FLIP_TEXT = 1325;

@@ -10,8 +10,8 @@
 #include "dialogs/controls/KBImageWnd.h"
 #include "dialogs/kenburns/KenBurnsEffectRecord.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_KEN_BURNS_EFFECT = 393;
 constexpr UINT IDB_HELP_QUESTION = 367;

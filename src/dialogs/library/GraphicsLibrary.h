@@ -4,8 +4,8 @@
 // while fresh ones remain.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace kv {

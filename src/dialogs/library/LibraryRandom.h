@@ -2,8 +2,8 @@
 // tests replace with scripted numbers).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // 0 to n - 1; 0 when n is below 1.

@@ -3,8 +3,8 @@
 // keywords, and where a picture's thumbnail lies in its 100 by 100 square.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <functional>

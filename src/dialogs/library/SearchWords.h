@@ -2,8 +2,8 @@
 // spelling of each British word beside it.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 // The American spelling of a British word by its ending ("colour" -> "color", "centre" ->

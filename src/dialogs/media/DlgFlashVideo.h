@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
 #include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CDlgFlashVideo : public CCmdUIDialog {
 public:

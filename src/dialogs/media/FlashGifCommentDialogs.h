@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class DlgAddFlash : public CCmdUIDialog {
 public:

@@ -1,7 +1,7 @@
 #include "dialogs/media/MediaBrowse.h"
 
-#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 namespace kv::media_dialogs {
 bool BrowseMediaFile(CWnd* owner, const CString& filter, const CString& initial, CString& path) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class DlgAddPDF : public CCmdUIDialog {
 public:

@@ -1,7 +1,7 @@
 #include "dialogs/narration/NarrationRecorder.h"
 
-#include "platform/base/system/Clock.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/Clock.h"
 
 #include <glib.h>
 

@@ -5,8 +5,8 @@
 #include "platform/base/collections/PtrList.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CMetaMPage;
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "dialogs/controls/AudioPlay.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <memory>
 #include <string>

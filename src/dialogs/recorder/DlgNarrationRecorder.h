@@ -5,8 +5,8 @@
 
 #include "dialogs/narration/NarrationRecorder.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_INSERT_TABLE = 199;
 constexpr UINT IDB_TABLE_HEADER_NONE = 375;

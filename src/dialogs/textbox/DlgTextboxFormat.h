@@ -6,8 +6,8 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/controls/FeatureButtons.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 constexpr UINT IDD_TEXTBOX_FORMAT = 472;
 constexpr UINT IDB_TEXTBOX_MARGINS = 573;

@@ -3,8 +3,8 @@
 // the insertion rule of the screen lists.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentBase;
 class CKestrovaDoc;

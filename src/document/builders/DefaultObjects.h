@@ -4,8 +4,8 @@
 // object on top of the screen.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CComponentBase;
 class CKestrovaDoc;

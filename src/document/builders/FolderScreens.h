@@ -3,8 +3,8 @@
 // and the main-menu folder with its heading picture.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CMetaMPage;

@@ -4,8 +4,8 @@
 // that does not load, is left out too and its target returned, for the run to tell the author.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // or RTF; each builder returns the new screen.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 #include <vector>

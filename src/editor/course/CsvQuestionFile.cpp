@@ -1,8 +1,8 @@
 #include "editor/course/CsvQuestionFile.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileException.h"
 #include "platform/base/files/ReadOnlyFile.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <string>
 #include <string_view>

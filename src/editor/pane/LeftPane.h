@@ -7,8 +7,8 @@
 #include "document/CourseTree.h"
 #include "editor/pane/LeftPaneHost.h"
 #include "editor/tree/TreeEdits.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <vector>

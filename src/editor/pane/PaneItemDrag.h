@@ -4,8 +4,8 @@
 #pragma once
 
 #include "editor/tree/DropRules.h"
-#include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/desktop/Cursors.h"
+#include "platform/ui/itemviews/ImageList.h"
 
 #include <memory>
 

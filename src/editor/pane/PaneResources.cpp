@@ -2,10 +2,10 @@
 
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
-#include "platform/ui/menus/Menu.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/desktop/DragImage.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/Messages.h"
 
 namespace kv::editor {
 void RegisterPaneResources() {

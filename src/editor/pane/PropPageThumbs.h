@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
+#include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/itemviews/ListCtrl.h"
-#include "platform/ui/dialogs/PropertySheet.h"
 
 #include "editor/pane/DragDropListCtrl.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/itemviews/ImageList.h"
-#include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/dialogs/PropertySheet.h"
+#include "platform/ui/itemviews/ImageList.h"
 
 #include "editor/pane/DragDropTreeCtrl.h"
 

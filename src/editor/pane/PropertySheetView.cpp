@@ -4,8 +4,8 @@
 #include "platform/gfx/SysColors.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/framework/Frame.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"
 

@@ -2,8 +2,8 @@
 // from the drop point on the current screen; files of other kinds are passed over.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 #include <vector>

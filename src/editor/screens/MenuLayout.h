@@ -3,8 +3,8 @@
 // both designed for the base page and scaled to the course page.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 

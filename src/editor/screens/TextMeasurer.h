@@ -2,8 +2,8 @@
 // device context of the canvas; tests give fixed extents.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::editor {
 class TextMeasurer {

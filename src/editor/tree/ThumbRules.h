@@ -2,8 +2,8 @@
 // which screens get a thumbnail in which order.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

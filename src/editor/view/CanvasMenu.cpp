@@ -8,8 +8,8 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/menus/Menu.h"
 
 namespace kv::editor {
 namespace {

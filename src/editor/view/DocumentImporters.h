@@ -2,8 +2,8 @@
 // (it lies above the editor); without one "Import new document..." imports nothing.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 

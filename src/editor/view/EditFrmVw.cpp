@@ -16,13 +16,13 @@
 #include "objects/ComponentBase.h"
 #include "platform/base/core/InvalidArgException.h"
 #include "platform/base/system/MessageBox.h"
+#include "platform/ui/desktop/DragDrop.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "platform/ui/desktop/DragDrop.h"
 #include "shell/CoursePage.h"
 
 #include <algorithm>

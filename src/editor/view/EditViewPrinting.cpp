@@ -10,8 +10,8 @@
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/itemviews/ListCtrl.h"
 #include "platform/ui/desktop/ViewPrinting.h"
+#include "platform/ui/itemviews/ListCtrl.h"
 #include "shell/CoursePage.h"
 #include "shell/widgets/MyPrintDialog.h"
 

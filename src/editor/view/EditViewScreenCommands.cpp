@@ -7,8 +7,8 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ViewScreenInsertion.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/itemviews/TreeCtrl.h"
+#include "platform/ui/window/Messages.h"
 
 namespace {
 class ScreenCommandsOverView : public kv::editor::ViewScreenInsertion<kv::editor::ScreenCommandsView> {

@@ -19,8 +19,8 @@
 #include "editor/screens/UpkeepHost.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/window/Paint.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/Paint.h"
 
 #include <algorithm>
 #include <memory>

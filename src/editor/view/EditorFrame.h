@@ -3,8 +3,8 @@
 // without one (tests of the editor alone) nothing is shown.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::editor {
 enum DrawingTool { kLineTool = 0, kRectangleTool = 1, kEllipseTool = 2 };

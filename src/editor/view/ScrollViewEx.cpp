@@ -8,10 +8,10 @@
 #include "editor/view/EditorForms.h"
 #include "editor/view/ScrollSteps.h"
 #include "objects/ComponentBase.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/framework/WinApp.h"
 #include "shell/CoursePage.h"
 
 #include <algorithm>

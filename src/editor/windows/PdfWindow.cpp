@@ -8,9 +8,9 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/framework/WinApp.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/framework/WinApp.h"
 
 namespace {
 constexpr int kPdfButton = 20;

@@ -9,12 +9,12 @@
 #include "platform/base/strings/CodePage.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RichEditModel.h"
+#include "platform/ui/canvas/CanvasView.h"
+#include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/canvas/CanvasView.h"
-#include "platform/ui/desktop/Clipboard.h"
 
 #include <algorithm>
 #include <array>

@@ -7,10 +7,10 @@
 #include "objects/textframe/TextboxPainting.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
+#include "platform/ui/controls/ToolTip.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/controls/ToolTip.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "richtext/core/TextboxTexts.h"
 

@@ -11,10 +11,10 @@
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/URLLink.h"
+#include "platform/ui/desktop/FontDialog.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "platform/ui/desktop/FontDialog.h"
 #include "richtext/core/TextboxCommandRules.h"
 #include "shell/CoursePage.h"
 

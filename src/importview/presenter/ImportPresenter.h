@@ -3,8 +3,8 @@
 // confirmation, importer and glossary runs and messages. The form (ImportFrmVw) binds controls to it.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 #include <functional>

@@ -8,9 +8,9 @@
 #include "objects/ProjectFolderMove.h"
 #include "objects/media/PackageCopy.h"
 #include "platform/base/files/Archive.h"
+#include "platform/base/files/Path.h"
 #include "platform/base/system/Clock.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/base/files/Path.h"
 #include "shell/FileNames.h"
 #include "shell/FolderHelpers.h"
 

@@ -10,8 +10,8 @@
 #include "objects/media/PreviewThumbnail.h"
 #include "objects/media/SnippetText.h"
 #include "platform/base/files/Archive.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/FileNames.h"
 
 #include <cmath>

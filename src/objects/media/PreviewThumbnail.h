@@ -2,8 +2,8 @@
 // the desktop's thumbnail of any other file, fitted into a box.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv::media {
 // True with the preview's size (at most width x height, proportions kept, never enlarged) when

@@ -1,7 +1,7 @@
 #include "objects/media/SnippetText.h"
 
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "shell/ProgramInfo.h"
 #include "shell/TextFiles.h"
 

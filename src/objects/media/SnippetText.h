@@ -1,10 +1,10 @@
 // Small text helpers the media kinds use when they fill their publish snippets.
 #pragma once
 
+#include "platform/base/core/Types.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/JsEscaping.h"
 #include "platform/base/strings/MarkupEscaping.h"
-#include "platform/base/core/Types.h"
 #include "platform/base/strings/UrlEncoding.h"
 
 namespace kv::media {

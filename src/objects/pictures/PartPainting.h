@@ -3,9 +3,9 @@
 // course name in the course's course-name font, and a bitmap by its display modes.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 
 class CDC;

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "objects/FailedCopies.h"
-#include "platform/base/strings/CString.h"
-#include "platform/base/files/FileOps.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CString.h"
 
 class CxImage;
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "objects/pictures/PartPainting.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // stretched into the object's rectangle, and the captions drawn into placeholder pictures.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/image/CxImage.h"
 

@@ -2,8 +2,8 @@
 // the course's link record; a picture stores all but the first text, the number and value 7.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 struct PictureLink {

@@ -3,8 +3,8 @@
 // works on its own members alone.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 

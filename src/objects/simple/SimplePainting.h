@@ -3,8 +3,8 @@
 #pragma once
 
 #include "objects/ObjectPainting.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CDC;
 

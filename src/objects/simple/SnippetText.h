@@ -2,8 +2,8 @@
 // filling of one snippet template.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/strings/JsEscaping.h"
 #include "platform/base/strings/MarkupEscaping.h"
 

@@ -6,10 +6,10 @@
 #include "objects/text/TableWindow.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/files/Archive.h"
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // animation records and the rounded corners.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 class CArchive;
 

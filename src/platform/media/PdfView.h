@@ -4,8 +4,8 @@
 // zoom steps, scrolling a page larger than the page area) is the viewer's own.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/image/CxImage.h"
 
 #include <memory>

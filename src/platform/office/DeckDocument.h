@@ -5,8 +5,8 @@
 // colours) is already resolved: each value is what the shape shows.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/office/HelperProcess.h"
 
-#include "platform/base/system/ChildProcess.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/system/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,8 +1,8 @@
 #include "platform/office/LibreOfficeService.h"
 
-#include "platform/base/system/ChildProcess.h"
 #include "platform/base/files/Path.h"
 #include "platform/base/strings/UrlEncoding.h"
+#include "platform/base/system/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>

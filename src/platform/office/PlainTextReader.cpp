@@ -1,8 +1,8 @@
 #include "platform/office/WordReaders.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileException.h"
 #include "platform/base/files/ReadOnlyFile.h"
+#include "platform/base/strings/CodePage.h"
 #include "platform/office/SourceFile.h"
 
 namespace kv::office {

@@ -5,8 +5,8 @@
 // after its last character.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The pixel size of a picture file, read from its header (PNG, JPEG, GIF, BMP).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <string>
 

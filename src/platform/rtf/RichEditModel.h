@@ -3,8 +3,8 @@
 // interface and every caller that has no window (publishing, importing, tests) use this.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/Measurer.h"
 #include "platform/rtf/RichEditTypes.h"

@@ -1,7 +1,7 @@
 // The output folder tree: emptied (after asking) and built with the folders the mode needs.
 #include "document/KestrovaDoc.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishTexts.h"

@@ -4,9 +4,9 @@
 #include "platform/base/strings/TextNumbers.h" // LeadingInt, used with these helpers
 
 #include "objects/MediaNames.h"
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 class CKestrovaDoc;
 class CComponentBase;

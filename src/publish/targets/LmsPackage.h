@@ -2,8 +2,8 @@
 // own, the ZIP of the output folder, and the lesson export of the Vorlani LMS.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 struct ZipHandle;
 

@@ -1,8 +1,8 @@
 #include "publish/targets/TargetFiles.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
 #include "platform/base/system/SystemError.h"
 #include "shell/ProgramInfo.h"
 

@@ -1,7 +1,7 @@
 // File targets and sources of the ZIP writer, on the platform's CFile and file status.
-#include "platform/base/system/Clock.h"
 #include "platform/base/files/File.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/system/Clock.h"
 #include "publish/zip/ZipArchive.h"
 #include "publish/zip/ZipSourceProperties.h"
 #include "publish/zip/ZipStreams.h"

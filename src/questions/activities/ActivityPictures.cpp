@@ -2,8 +2,8 @@
 
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureCopies.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/image/CxImage.h"
 #include "shell/FileNames.h"
 

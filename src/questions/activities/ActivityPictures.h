@@ -3,8 +3,8 @@
 // and the fit rule of the player's area.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 class CxImage;
 

@@ -1,8 +1,8 @@
 #include "questions/activities/ActivityText.h"
 
 #include "objects/MediaNames.h"
-#include "platform/base/strings/MarkupEscaping.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/MarkupEscaping.h"
 
 namespace kv {
 CString EncodeRecordValue(const CString& text) {

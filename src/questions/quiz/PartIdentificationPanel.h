@@ -3,8 +3,8 @@
 // picture control holds them, and their published sizes.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 class PartIdentificationPanel {

@@ -1,8 +1,8 @@
 // The text holder of one element while a SAX reader is inside it.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 class SimpleElementFromXML : public CObject {
     DECLARE_DYNAMIC(SimpleElementFromXML)

@@ -1,8 +1,8 @@
 // A theme's button set: one buttons.xml of one size, as read by ButtonsXMLHandler.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 // per button size, orientation and layout.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 #include <memory>
 #include <vector>

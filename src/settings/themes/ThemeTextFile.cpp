@@ -1,10 +1,10 @@
 #include "settings/themes/ThemeTextFile.h"
 
-#include "platform/base/strings/CodePage.h"
 #include "platform/base/files/File.h"
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/FileOps.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/strings/CodePage.h"
 
 #include <string>
 

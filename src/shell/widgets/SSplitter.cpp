@@ -1,9 +1,9 @@
 #include "shell/widgets/SSplitter.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/tracker/GhostBar.h"
+#include "platform/ui/window/MessageMap.h"
 
 IMPLEMENT_DYNAMIC(CSSplitter, CStatic)
 

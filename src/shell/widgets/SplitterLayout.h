@@ -2,8 +2,8 @@
 // how far the bar may move, and where the positions are kept in the profile.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 namespace kv {
 

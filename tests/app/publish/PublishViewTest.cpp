@@ -7,10 +7,10 @@
 #include "dialogs/options/DlgPublishSettings.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "platform/ui/framework/Document.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/framework/Document.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/window/Messages.h"
 
 #include <filesystem>
 

@@ -8,9 +8,9 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/testing/InputSimulation.h"
 
 #include <sstream>
 

@@ -21,9 +21,9 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/settings/Registry.h"
 #include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/MessageMap.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "richtext/core/RichEditCommands.h"
 
 #include <filesystem>

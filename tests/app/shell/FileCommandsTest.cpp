@@ -15,10 +15,10 @@
 #include "platform/ui/commands/CommandIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/framework/Toolkit.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/menus/Menu.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
 #include <filesystem>

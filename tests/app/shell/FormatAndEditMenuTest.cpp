@@ -16,10 +16,10 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/ui/commands/CmdUI.h"
+#include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "platform/ui/desktop/Clipboard.h"
 #include "richtext/core/RichEditCommands.h"
 
 #include <map>

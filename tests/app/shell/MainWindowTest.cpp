@@ -8,8 +8,8 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/ui/commands/CmdUI.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/WindowStyles.h"
 
 using kvtest::ShellTest;

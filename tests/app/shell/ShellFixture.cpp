@@ -6,9 +6,9 @@
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/base/settings/Registry.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/framework/Document.h"
 #include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "shell/AppState.h"
 #include "shell/ProgramInfo.h"
 

@@ -6,8 +6,8 @@
 #include "app/views/PublishFrmVw.h"
 #include "editor/view/EditFrmVw.h"
 #include "importview/ImportFrmVw.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "settingsview/SettingsFrmVw.h"
 
 using kvtest::ShellTest;

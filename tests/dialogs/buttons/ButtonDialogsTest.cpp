@@ -7,9 +7,9 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "support/ui/GuiTest.h"
 

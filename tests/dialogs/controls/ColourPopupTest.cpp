@@ -3,9 +3,9 @@
 #include "dialogs/controls/ColourPopup.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/itemviews/ImageList.h"
 #include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/ui/GuiTest.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // Dragging a line's ends or the whole line in the window layer's drag loop.
 #include "dialogs/controls/LineTracker.h"
 #include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/window/Wnd.h"
 #include "platform/ui/tracker/WindowOverlay.h"
 #include "platform/ui/tracker/gui/TimedSteps.h"
+#include "platform/ui/window/Wnd.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

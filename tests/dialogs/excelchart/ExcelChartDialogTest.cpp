@@ -5,10 +5,10 @@
 
 #include "ChartWorkbooks.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/ui/window/Messages.h"
-#include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/window/WindowStyles.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/WindowStyles.h"
 #include "shell/ProcessTempFolder.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"

@@ -3,8 +3,8 @@
 #include "dialogs/flipcard/DlgFlipcard.h"
 
 #include "platform/base/system/MessageBox.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "support/ui/GuiTest.h"
 

@@ -6,9 +6,9 @@
 #include "dialogs/DialogArtwork.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/window/WinStructs.h"
 #include "support/TempDir.h"
 

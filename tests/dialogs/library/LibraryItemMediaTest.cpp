@@ -12,9 +12,9 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "dialogs/media/MediaDialogIds.h"
 #include "dialogs/media/WebObjectDialogs.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
 #include "shell/CoursePage.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "dialogs/textbox/DlgTextboxFormat.h"
 
 #include "dialogs/DialogArtwork.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/WindowStyles.h"
 
 #include <functional>

@@ -7,8 +7,8 @@
 #include "editor/pane/LeftPane.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/itemviews/TreeViewClass.h"
+#include "platform/ui/window/NativePeer.h"
 #include "support/TempDir.h"
 
 #include <cstdio>

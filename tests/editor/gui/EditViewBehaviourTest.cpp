@@ -16,10 +16,10 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/commands/CmdUI.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/menus/Menu.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
 #include "support/TempDir.h"
 

@@ -16,9 +16,9 @@
 #include "platform/office/LibreOfficeService.h"
 #include "platform/office/ZipReader.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/desktop/PdfProbe.h"
 #include "platform/ui/desktop/PrintDialog.h"
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
 

@@ -14,9 +14,9 @@
 #include "editor/view/DocumentImporters.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/ComponentTypes.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "shell/CoursePage.h"
 

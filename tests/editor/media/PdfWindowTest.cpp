@@ -10,9 +10,9 @@
 #include "objects/media/ComponentPDF.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/desktop/PrintSetup.h"
+#include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/TempDir.h"
 
 namespace kvtest {

@@ -5,8 +5,8 @@
 #include "editor/pane/PropertySheetView.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/itemviews/TabCtrl.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/WindowStyles.h"
 
 #include <gtest/gtest.h>

@@ -17,9 +17,9 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "shell/CoursePage.h"
 #include "support/TempDir.h"
 

@@ -7,8 +7,8 @@
 #include "editor/PictureRules.h"
 #include "editor/windows/PictureWindows.h"
 #include "objects/pictures/ComponentImage.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
 #include "support/TempDir.h"
 
 #include <cairo.h>

@@ -13,8 +13,8 @@
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/base/system/MessageBox.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 

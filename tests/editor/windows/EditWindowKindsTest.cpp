@@ -16,8 +16,8 @@
 #include "platform/gfx/CDC.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/window/WindowPos.h"
 #include "platform/ui/window/WindowStyles.h"
 

@@ -4,10 +4,10 @@
 // the page reach its editing and the program's shortcuts.
 #include "editor/view/FormatTargets.h"
 #include "editor/windows/HtmlEditorFixture.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/webview/WebEditor.h"
+#include "platform/ui/window/NativePeer.h"
 #include "support/ToolCheck.h"
 
 #include <chrono>

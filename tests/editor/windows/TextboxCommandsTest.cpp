@@ -12,8 +12,8 @@
 #include "objects/text/TextFormatting.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/Menu.h"
 #include "platform/ui/window/WindowStyles.h"
 
 #include <functional>

@@ -9,9 +9,9 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
 #include "objects/pictures/ComponentTopicImage.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
 #include "platform/base/files/CopyLedger.h"
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/files/Path.h"
+#include "platform/base/system/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/base/settings/Profile.h"
+#include "platform/base/files/UserFolders.h"
 #include "platform/base/settings/RecentFileList.h"
 #include "platform/base/settings/Registry.h"
-#include "platform/base/files/UserFolders.h"
 
 #include "support/TempDir.h"
 

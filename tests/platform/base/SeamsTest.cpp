@@ -1,9 +1,9 @@
-#include "platform/base/system/Clock.h"
 #include "platform/base/core/Exception.h"
 #include "platform/base/files/FileException.h"
+#include "platform/base/strings/StringTable.h"
+#include "platform/base/system/Clock.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/base/system/Random.h"
-#include "platform/base/strings/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "platform/ui/controls/CheckMarks.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/controls/FeatureButtons.h"
-#include "platform/ui/testing/InputSimulation.h"
-#include "platform/ui/menus/Menu.h"
 #include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 

@@ -2,10 +2,10 @@
 // label editing with the parent's answer, owner-drawn rows, the icon view's positions, dragging.
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/itemviews/ListCtrl.h"
 #include "platform/ui/itemviews/TreeCtrl.h"
 #include "platform/ui/itemviews/TreeViewClass.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 

@@ -5,8 +5,8 @@
 #include "platform/ui/commands/CmdUI.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/DataExchange.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "platform/ui/commands/CmdTarget.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/dialogs/MessageBoxDialog.h"
 #include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

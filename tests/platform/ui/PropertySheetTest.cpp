@@ -4,8 +4,8 @@
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "support/ui/GuiTest.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // kvcourse publish on a saved course, with the installed files of the fixture.
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/settings/Profile.h"
+#include "platform/base/system/MessageBox.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "shell/ProgramInfo.h"
 

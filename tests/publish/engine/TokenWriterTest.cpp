@@ -204,11 +204,12 @@ TEST(TokenWriters, HeadEdgeCases) {
     }
     d.SignIn = FALSE;
     d.RecordData = FALSE;
-    // and where the PHP server e-mails answers.
+    // and, with its transport, where the PHP server e-mails answers; the results stay out.
     d.UseSendEmail = TRUE;
     EXPECT_EQ(Gen(d, "credentialsjs", 2), "") << "the ASP server";
     d.UseASP = FALSE;
-    EXPECT_EQ(Gen(d, "credentialsjs", 2), credentials);
+    EXPECT_EQ(Gen(d, "credentialsjs", 2), ajax + tags.at('c'));
+    EXPECT_EQ(Gen(d, "trackingjs", 2), "");
     EXPECT_EQ(Gen(d, "credentialsjs", 4), "");
     d.UseASP = TRUE;
     d.UseSendEmail = FALSE;

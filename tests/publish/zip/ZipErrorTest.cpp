@@ -4,8 +4,8 @@
 #include "ZipTestSupport.h"
 #include "support/TempDir.h"
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/File.h"
+#include "platform/base/strings/CString.h"
 
 #include <gtest/gtest.h>
 

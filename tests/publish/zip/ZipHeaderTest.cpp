@@ -4,9 +4,9 @@
 #include "ZipTestSupport.h"
 #include "support/TempDir.h"
 
+#include "platform/base/files/FileOps.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Clock.h"
-#include "platform/base/files/FileOps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/window/Messages.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/testing/WindowCapture.h"
+#include "platform/ui/window/Messages.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "qeditors/activities/ActivityPanel.h"
 #include "qeditors/activities/ActivityPanels.h"

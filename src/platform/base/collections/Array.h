@@ -4,8 +4,8 @@
 // so that a size written to an archive takes the 4 bytes the stored files hold.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <algorithm>
 #include <stdexcept>

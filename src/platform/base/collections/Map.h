@@ -3,9 +3,9 @@
 // replacing a value keeps the key's place.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 #include <list>
 #include <unordered_map>

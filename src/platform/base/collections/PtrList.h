@@ -2,9 +2,9 @@
 // CTypedPtrList<CPtrList, T*> / CTypedPtrList<CObList, T*>. The lists never own what they point to.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 class CPtrList : public CList<void*, void*> {
 public:

@@ -2,8 +2,8 @@
 // by reference: catch (CArchiveException& e).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 #include <exception>
 #include <string>

@@ -4,10 +4,10 @@
 // readOnly and a typed read from a storing archive writeOnly.
 #pragma once
 
-#include "platform/base/files/ArchiveException.h"
-#include "platform/base/strings/CString.h"
-#include "platform/base/files/File.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/files/ArchiveException.h"
+#include "platform/base/files/File.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/system/Time.h"
 
 #include <cstdint>

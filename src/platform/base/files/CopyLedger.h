@@ -4,9 +4,9 @@
 // asks the ledger before it copies, decodes or encodes a file again: an answer is never stale.
 #pragma once
 
-#include "platform/base/strings/CString.h"
-#include "platform/base/files/FileOps.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 // reports FALSE and fills the caller's exception record.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileException.h"
+#include "platform/base/strings/CString.h"
 
 class CFile {
 public:

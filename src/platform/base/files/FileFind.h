@@ -8,8 +8,8 @@
 //     while (more) { more = ff.FindNextFile(); if (!ff.IsDots()) ... }
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "platform/base/files/FileOps.h"
 #include "platform/base/files/Path.h"
-#include "platform/base/system/SystemError.h"
 #include "platform/base/files/Wildcard.h"
+#include "platform/base/system/SystemError.h"
 
 #include <dirent.h>
 #include <fcntl.h>

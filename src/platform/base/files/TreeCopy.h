@@ -2,8 +2,8 @@
 // file copied once, in parallel.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/files/FileOps.h"
+#include "platform/base/strings/CString.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "platform/base/files/FileOps.h"
 #include "platform/base/files/Path.h"
-#include "platform/base/system/SystemError.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/SystemError.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -17,8 +17,8 @@
 
 namespace kv {
 namespace {
-constexpr char16_t kMarker[] = u"{kv-protected:1}";
-constexpr size_t kMarkerLength = sizeof(kMarker) / sizeof(kMarker[0]) - 1;
+constexpr char16_t kProtectedMarker[] = u"{kv-protected:1}";
+constexpr size_t kProtectedMarkerLength = sizeof(kProtectedMarker) / sizeof(kProtectedMarker[0]) - 1;
 
 using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
@@ -130,7 +130,7 @@ CString GetDataProtectionKeyPath() {
 }
 
 bool IsProtectedText(const CString& stored) {
-    return stored.str().compare(0, kMarkerLength, kMarker) == 0;
+    return stored.str().compare(0, kProtectedMarkerLength, kProtectedMarker) == 0;
 }
 
 BOOL ProtectText(const CString& clear, CString& protectedText) {
@@ -152,7 +152,7 @@ BOOL ProtectText(const CString& clear, CString& protectedText) {
     std::string text(sodium_base64_encoded_len(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(text.data(), text.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
     text.resize(text.find('\0'));
-    protectedText = CString(kMarker) + CString::FromUtf8(text);
+    protectedText = CString(kProtectedMarker) + CString::FromUtf8(text);
     return TRUE;
 }
 
@@ -162,7 +162,7 @@ BOOL UnprotectText(const CString& stored, CString& clear) {
         return TRUE;
     }
     clear.Empty();
-    const std::string text = stored.Mid(static_cast<int>(kMarkerLength)).ToUtf8();
+    const std::string text = stored.Mid(static_cast<int>(kProtectedMarkerLength)).ToUtf8();
     std::vector<unsigned char> box(text.size());
     size_t boxLength = 0;
     if (!Init() ||

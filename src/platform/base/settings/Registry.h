@@ -8,8 +8,8 @@
 // temporary file renamed over the store. Names of keys and values compare without regard to case.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/settings/RegistryStore.h"
+#include "platform/base/strings/CString.h"
 #include "platform/base/system/SystemError.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // File and store functions set the last error when they fail.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;

@@ -5,8 +5,8 @@
 // menu buttons.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/PtrList.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/bars/ControlBar.h"
 #include "platform/ui/menus/Menu.h"
 

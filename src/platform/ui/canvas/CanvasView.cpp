@@ -1,12 +1,12 @@
 #include "platform/ui/canvas/CanvasView.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/framework/Document.h"
-#include "platform/ui/window/MessageMap.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/canvas/LightHost.h"
+#include "platform/ui/framework/Document.h"
 #include "platform/ui/tracker/InputFilters.h"
 #include "platform/ui/tracker/WindowOverlay.h"
+#include "platform/ui/window/MessageMap.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>

@@ -10,8 +10,8 @@
 // PDF view, kv::ui::kNativeChildClass) stay native and lie above the light ones.
 #pragma once
 
-#include "platform/ui/framework/View.h"
 #include "platform/ui/desktop/ViewPrinting.h"
+#include "platform/ui/framework/View.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Dialog results and the framework's standard command, string and window ids.
 #pragma once
 
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/system/MessageBox.h"
 
 // Dialog results and standard control ids (IDOK to IDNO come with the message boxes).
 constexpr int IDCLOSE = 8;

@@ -2,8 +2,8 @@
 // entry, the standard colours as swatches, and an entry for the colour dialog.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 
 #include <vector>
 

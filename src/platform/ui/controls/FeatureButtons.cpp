@@ -4,9 +4,9 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/controls/ColourPalette.h"
+#include "platform/ui/controls/ToolTip.h"
 #include "platform/ui/window/NativePeer.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/controls/ToolTip.h"
 
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 IMPLEMENT_DYNAMIC(CMFCButton, CButton)

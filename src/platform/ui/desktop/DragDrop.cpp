@@ -1,7 +1,7 @@
 #include "platform/ui/desktop/DragDrop.h"
 
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/dataobj.h>
 #include <wx/dnd.h>

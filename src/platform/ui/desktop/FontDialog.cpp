@@ -1,8 +1,8 @@
 #include "platform/ui/desktop/FontDialog.h"
 
 #include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/fontdlg.h>
 

@@ -3,8 +3,8 @@
 #include "platform/base/files/FileOps.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/ui/controls/Controls.h"
-#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/desktop/DesktopPrinting.h"
+#include "platform/ui/window/MessageMap.h"
 
 #include <algorithm>
 

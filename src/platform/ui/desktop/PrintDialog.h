@@ -7,8 +7,8 @@
 // registered dialog template that holds the standard controls below and any of its own.
 #pragma once
 
-#include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/desktop/PrintSetup.h"
+#include "platform/ui/dialogs/CommonDialogs.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 // page loop that runs them on the printer's device context.
 #pragma once
 
-#include "platform/ui/framework/View.h"
 #include "platform/ui/desktop/PrintDialog.h"
+#include "platform/ui/framework/View.h"
 
 class CPrintInfo {
 public:

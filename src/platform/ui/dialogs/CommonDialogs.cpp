@@ -2,8 +2,8 @@
 
 #include "platform/base/files/Path.h"
 #include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>

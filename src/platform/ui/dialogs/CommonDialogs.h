@@ -2,8 +2,8 @@
 // QueueCommonDialogHandler (ModalDriver.h).
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 #include <vector>

@@ -3,8 +3,8 @@
 #include "platform/base/system/MessageBox.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/framework/Document.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/UserException.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <charconv>
 #include <climits>

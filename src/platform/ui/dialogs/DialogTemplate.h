@@ -13,9 +13,9 @@
 // eighth of its height vertically.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
+#include "platform/base/strings/CString.h"
 
 #include <cstddef>
 

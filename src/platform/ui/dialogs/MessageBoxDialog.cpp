@@ -2,8 +2,8 @@
 
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/artprov.h>
 

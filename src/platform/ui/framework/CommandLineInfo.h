@@ -1,8 +1,8 @@
 // CCommandLineInfo: what the program's arguments ask for.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Object.h"
+#include "platform/base/strings/CString.h"
 
 class CCommandLineInfo : public CObject {
 public:

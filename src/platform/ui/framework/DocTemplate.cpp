@@ -1,7 +1,7 @@
 #include "platform/ui/framework/DocTemplate.h"
 
-#include "platform/base/system/MessageBox.h"
 #include "platform/base/strings/StringTable.h"
+#include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/framework/Document.h"
 #include "platform/ui/framework/Frame.h"

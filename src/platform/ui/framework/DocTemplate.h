@@ -2,8 +2,8 @@
 // that name the document type.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/commands/CmdTarget.h"
 
 class CDocument;

@@ -1,8 +1,8 @@
 // CDocument: the data of the program, shown by one or more views.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/collections/List.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/commands/CmdTarget.h"
 
 #include <vector>

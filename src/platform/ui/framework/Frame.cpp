@@ -4,9 +4,9 @@
 #include "platform/ui/commands/CmdUI.h"
 #include "platform/ui/framework/DocTemplate.h"
 #include "platform/ui/framework/Document.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/View.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <algorithm>
 

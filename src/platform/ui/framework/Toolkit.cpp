@@ -1,7 +1,7 @@
 #include "platform/ui/framework/Toolkit.h"
 
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/UiApp.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/display.h>
 #include <wx/evtloop.h>

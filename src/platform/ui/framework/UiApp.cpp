@@ -1,10 +1,10 @@
 #include "platform/ui/framework/UiApp.h"
 
 #include "platform/ui/commands/CommandGuard.h"
-#include "platform/ui/testing/LayoutReport.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/Toolkit.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/testing/LayoutReport.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/evtloop.h>
 

@@ -5,14 +5,14 @@
 #include "platform/base/strings/StringTable.h"
 #include "platform/ui/commands/CmdUI.h"
 #include "platform/ui/commands/CommandIds.h"
+#include "platform/ui/dialogs/MessageBoxDialog.h"
 #include "platform/ui/framework/CommandLineInfo.h"
 #include "platform/ui/framework/DocTemplate.h"
 #include "platform/ui/framework/Document.h"
-#include "platform/ui/menus/Menu.h"
-#include "platform/ui/dialogs/MessageBoxDialog.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/Toolkit.h"
 #include "platform/ui/framework/UiApp.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <cstdio>
 #include <vector>

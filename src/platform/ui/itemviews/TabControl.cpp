@@ -1,7 +1,7 @@
 // The tab control window class, drawn by the layer, and CTabCtrl / CMFCTabCtrl on it.
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/itemviews/TabCtrl.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Menus on screen: menu bars of frames, popup menus, and the accelerator tables.
-#include "platform/ui/menus/MenuData.h"
 #include "platform/ui/dialogs/ModalDriver.h"
+#include "platform/ui/menus/MenuData.h"
 #include "platform/ui/window/NativePeer.h"
 
 #include <wx/menu.h>

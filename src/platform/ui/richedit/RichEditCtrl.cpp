@@ -2,9 +2,9 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/rtf/EditingRules.h"
+#include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/window/NativePeer.h"
-#include "platform/ui/desktop/Clipboard.h"
 
 #include <cairo.h>
 

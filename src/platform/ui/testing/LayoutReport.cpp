@@ -1,8 +1,8 @@
 #include "platform/ui/testing/LayoutReport.h"
 
 #include "platform/base/strings/JsEscaping.h"
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/bars/ToolBar.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <algorithm>
 #include <cstdlib>

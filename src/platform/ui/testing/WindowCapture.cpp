@@ -1,7 +1,7 @@
 #include "platform/ui/testing/WindowCapture.h"
 
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/framework/Toolkit.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <cairo.h>
 #include <gtk/gtk.h>

@@ -8,8 +8,8 @@
 
 #include "platform/base/core/Geometry.h"
 #include "platform/base/core/Types.h"
-#include "platform/ui/window/WinStructs.h"
 #include "platform/ui/tracker/TrackSession.h"
+#include "platform/ui/window/WinStructs.h"
 
 class CDC;
 class CWnd;

@@ -1,8 +1,8 @@
 #include "platform/ui/tracker/TrackLoop.h"
 
-#include "platform/ui/window/NativePeer.h"
 #include "platform/ui/tracker/InputFilters.h"
 #include "platform/ui/tracker/WindowOverlay.h"
+#include "platform/ui/window/NativePeer.h"
 
 #include <wx/evtloop.h>
 

@@ -3,8 +3,8 @@
 // paints overlays draws them last in its paint pass.
 #pragma once
 
-#include "platform/ui/window/Handles.h"
 #include "platform/ui/tracker/TrackSession.h"
+#include "platform/ui/window/Handles.h"
 
 namespace kv::ui {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/webview/WebEditor.h"
 
+#include "platform/ui/webview/WebViewModule.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/NativePeer.h"
-#include "platform/ui/webview/WebViewModule.h"
 
 #include <wx/window.h>
 

@@ -3,8 +3,8 @@
 // presses. Made only where a web view can start; otherwise Create says why.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/window/Handles.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 
 #include "platform/base/files/FileBytes.h"
 #include "platform/base/files/FileOps.h"
-#include "platform/base/system/LazyLibrary.h"
 #include "platform/base/files/Path.h"
 #include "platform/base/files/UserFolders.h"
+#include "platform/base/system/LazyLibrary.h"
 
 #include <dlfcn.h>
 

@@ -2,9 +2,9 @@
 // passes, control colours, images, fonts.
 #include "platform/gfx/FontMap.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/framework/View.h"
 #include "platform/ui/window/NativePeer.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/framework/View.h"
 
 #include <wx/fontenum.h>
 #include <wx/graphics.h>

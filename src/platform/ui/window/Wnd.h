@@ -2,8 +2,8 @@
 // window itself (its state, its native widget) is reached through m_hWnd.
 #pragma once
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/core/Geometry.h"
+#include "platform/base/strings/CString.h"
 #include "platform/ui/commands/CmdTarget.h"
 #include "platform/ui/commands/CommandIds.h"
 #include "platform/ui/window/Messages.h"

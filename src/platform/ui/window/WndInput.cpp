@@ -1,8 +1,8 @@
 // Translation of toolkit events into window messages; focus, capture and key state.
 #include "platform/ui/window/NativePeer.h"
 
-#include "platform/ui/window/InputMethod.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/window/InputMethod.h"
 
 #include <wx/utils.h>
 

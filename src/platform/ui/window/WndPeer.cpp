@@ -5,9 +5,9 @@
 #include "platform/ui/framework/DocTemplate.h"
 #include "platform/ui/framework/Document.h"
 #include "platform/ui/framework/Frame.h"
-#include "platform/ui/menus/MenuData.h"
 #include "platform/ui/framework/UiApp.h"
 #include "platform/ui/framework/WinApp.h"
+#include "platform/ui/menus/MenuData.h"
 
 #include <algorithm>
 #include <array>

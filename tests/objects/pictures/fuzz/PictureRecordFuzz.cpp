@@ -4,8 +4,8 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentFactory.h"
 #include "objects/pictures/PictureObjectKinds.h"
-#include "platform/base/files/Archive.h"
 #include "platform/base/core/Exception.h"
+#include "platform/base/files/Archive.h"
 #include "platform/base/files/File.h"
 #include "platform/base/system/MessageBox.h"
 

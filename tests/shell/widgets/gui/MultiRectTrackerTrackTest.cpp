@@ -2,9 +2,9 @@
 #include "shell/widgets/MultiRectTracker.h"
 
 #include "platform/gfx/CDC.h"
-#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/desktop/Cursors.h"
+#include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/tracker/gui/TimedSteps.h"
 #include "support/ui/GuiTest.h"
 

@@ -3,9 +3,9 @@
 // does not update a menu that is not its own), and the item chosen reaches the owner.
 #include "platform/ui/canvas/CanvasView.h"
 
+#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/window/MessageMap.h"
-#include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 

@@ -5,9 +5,9 @@
 #include "platform/base/system/MessageBox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/controls/Controls.h"
+#include "platform/ui/desktop/PdfProbe.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/ModalDriver.h"
-#include "platform/ui/desktop/PdfProbe.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/testing/WindowCapture.h"
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Paint.h"
-#include "platform/ui/testing/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
 #include <cairo.h>

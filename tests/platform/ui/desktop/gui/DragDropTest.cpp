@@ -1,8 +1,8 @@
 // Files dropped on windows, through the test hook that delivers a drop as the desktop does.
 #include "platform/ui/desktop/DragDrop.h"
 
-#include "platform/ui/window/MessageMap.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/window/MessageMap.h"
 #include "support/ui/GuiTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "platform/ui/tracker/RectTracker.h"
 
 #include "platform/gfx/CDC.h"
+#include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/testing/WindowCapture.h"
-#include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/tracker/WindowOverlay.h"
 #include "platform/ui/tracker/gui/TimedSteps.h"
 #include "support/ui/GuiTest.h"
