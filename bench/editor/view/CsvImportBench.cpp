@@ -16,6 +16,7 @@
 #include "platform/ui/framework/View.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -68,6 +69,7 @@ int RunOne(int questions, bool perScreen) {
         std::fprintf(stderr, "editor_csv_bench needs a display\n");
         return 1;
     }
+    kv::SetAppFolder(CString::FromUtf8(KV_PROGRAM_DIR)); // the themes the program is installed with
     kv::RegisterAllKinds();
     kv::editor::RegisterEditWindows();
     kv::SetCoursePageSize(1008, 680);
@@ -82,6 +84,7 @@ int RunOne(int questions, bool perScreen) {
     frame.ShowWindow(SW_SHOW);
     auto* document = new CKestrovaDocument;
     document->OnNewDocument();
+    document->Course().Theme = u"Classical"; // as the new-course dialog leaves it
     auto* view = new CEditFrmVw;
     CCreateContext context;
     context.m_pCurrentDoc = document;
