@@ -48,8 +48,11 @@ else
   mapfile -t files < <(cd "$root" && find src -name '*.cpp' | LC_ALL=C sort)
 fi
 export compiler root
-printf '%s\0' "${flagList[@]}" >"$build/check-includes.flags"
-export flagFile="$build/check-includes.flags"
+# One flag file per run: the shards run at the same time.
+flagFile="$(mktemp "$build/check-includes.XXXXXX.flags")"
+trap 'rm -f "$flagFile"' EXIT
+printf '%s\0' "${flagList[@]}" >"$flagFile"
+export flagFile
 check() {
   mapfile -d '' -t f <"$flagFile"
   if ! out="$(cd "$root" && "$compiler" -std=c++20 -fsyntax-only -w "${f[@]}" "$1" 2>&1)"; then

@@ -3,6 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/Topic.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "import/ImportRun.h"
 #include "importview/ImportIds.h"
@@ -290,7 +291,7 @@ void CImportFrmVw::OnForceTopicOrder() {
 void CImportFrmVw::OnMenuItemsAsList() {
     if (m_presenter->OnMenuItemsAsList(Checked(IDC_IMPORT_MENU_LIST))) {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
-            edit->RebuildMainMenu();
+            edit->Layout().RebuildMainMenu();
         }
     }
 }
@@ -298,7 +299,7 @@ void CImportFrmVw::OnMenuItemsAsList() {
 void CImportFrmVw::OnNoMainMenuImages() {
     if (m_presenter->OnNoMainMenuImages(Checked(IDC_IMPORT_NO_MENU_IMAGES))) {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
-            edit->RebuildMainMenu();
+            edit->Layout().RebuildMainMenu();
         }
     }
 }
@@ -359,12 +360,12 @@ void CImportFrmVw::OnCreateCourseNow() {
     hooks.importGlossary = [](CKestrovaDoc& doc) { return kv::import::ImportGlossaryDocuments(doc); };
     hooks.rebuildMainMenu = [] {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
-            edit->RebuildMainMenu(FALSE, TRUE);
+            edit->Layout().RebuildMainMenu(FALSE, TRUE);
         }
     };
     hooks.rebuildBackground = [] {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
-            edit->BuildBackgroundScreen();
+            edit->Layout().BuildBackgroundScreen();
         }
     };
     CKestrovaDoc* course = Course();
@@ -384,7 +385,7 @@ void CImportFrmVw::OnCreateCourseNow() {
         // The course is built: the Edit view shows it from its first screen, as an opened course,
         // rather than the last screen the importer made.
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
-            edit->ResetView();
+            edit->PaneOps()->ResetView();
         }
     }
     FillLists();

@@ -25,7 +25,7 @@ public:
     void AddScreenToPanes(CMetaMPage* screen) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
             v->SetCurrentPage(screen);
-            v->AddScreenToPanes(screen);
+            v->PaneOps()->AddScreenToPanes(screen);
         }
     }
     void LeaveScreen(CMetaMPage* screen) override {
@@ -36,12 +36,12 @@ public:
     }
     void RefreshThumbnail(CMetaMPage* screen) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
-            v->UpdateThumb(screen);
+            v->PaneOps()->UpdateThumb(screen);
         }
     }
     void RefreshTreeText(CMetaMPage* screen) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
-            v->UpdateScreenTreeItem(screen, TRUE);
+            v->PaneOps()->UpdateScreenTreeItem(screen, TRUE);
         }
     }
     void RedrawCanvas() override {
@@ -66,12 +66,12 @@ public:
     void RefreshQuestionLayout(CMetaMPage* screen) override { screen->SetThumbDirty(TRUE); }
     void AddPopupsOnlyFolder() override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
-            v->AddPopupsOnlyFolder();
+            v->PaneOps()->AddPopupsOnlyFolder();
         }
     }
     void MakeGlossaryScreen(const CString& term, const CString& description) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
-            v->AddGlossaryScreen(term, description);
+            v->Inserts().AddGlossaryScreen(term, description);
         }
     }
     void ShowProgress(const CString& text) override {

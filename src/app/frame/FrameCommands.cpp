@@ -46,7 +46,7 @@ void SwitchScreenMode(CMetaMPage* screen, BOOL composition) {
 
 void CMainFrame::OnClose() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    CMetaMPage* screen = ev ? ev->GetCurrentPage() : nullptr;
     if (screen && kv::IsQuestionScreenType(screen->Type) && screen->CompositionMode) {
         SwitchScreenMode(screen, FALSE);
     }
@@ -55,7 +55,7 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::ExitCompositionView() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    CMetaMPage* screen = ev ? ev->GetCurrentPage() : nullptr;
     if (screen && screen->CompositionMode) {
         SwitchScreenMode(screen, FALSE);
     }
@@ -63,7 +63,7 @@ void CMainFrame::ExitCompositionView() {
 
 void CMainFrame::OnToggleComposition() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    CMetaMPage* screen = ev ? ev->GetCurrentPage() : nullptr;
     if (screen && kv::IsQuestionScreenType(screen->Type)) {
         SwitchScreenMode(screen, !screen->CompositionMode);
     }
@@ -188,37 +188,37 @@ void CMainFrame::OnEditUndo() {
 
 void CMainFrame::OnEditCut() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (!ev || !ev->GetCurrentScreen()) {
+    if (!ev || !ev->GetCurrentPage()) {
         return;
     }
     kv::commands::UpdateState s = TakeUpdateState();
     if (ev->GetSelectedComponent()) {
         if (kv::commands::SelectionIsCutKind(s)) {
-            ev->OnCutObjects();
+            ev->Clipboard().OnCutObjects();
         }
     } else if (ev->GetMultiSelectionCount() > 0) {
-        ev->OnCutObjects();
+        ev->Clipboard().OnCutObjects();
     }
 }
 
 void CMainFrame::OnEditCopy() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (!ev || !ev->GetCurrentScreen()) {
+    if (!ev || !ev->GetCurrentPage()) {
         return;
     }
     kv::commands::UpdateState s = TakeUpdateState();
     if (ev->GetSelectedComponent()) {
         if (kv::commands::SelectionIsCutKind(s)) {
-            ev->CopyComponent(ev->GetSelectedComponent(), TRUE);
+            ev->Clipboard().CopyComponent(ev->GetSelectedComponent(), TRUE);
         }
     } else if (ev->GetMultiSelectionCount() > 0) {
-        ev->OnCopyObjects();
+        ev->Clipboard().OnCopyObjects();
     }
 }
 
 void CMainFrame::OnEditPaste() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (!ev || !ev->GetCurrentScreen()) {
+    if (!ev || !ev->GetCurrentPage()) {
         return;
     }
     // A text box takes the text first; then the page objects of the internal clipboard; then an
@@ -230,8 +230,8 @@ void CMainFrame::OnEditPaste() {
     if (textFirst && target != nullptr && target->PasteText()) {
         return;
     }
-    if (ev->GetClipboardCount() > 0) {
-        ev->OnPasteObjects();
+    if (ev->Clipboard().GetClipboardCount() > 0) {
+        ev->Clipboard().OnPasteObjects();
     } else if (target != nullptr && selected->IsKindOf(RUNTIME_CLASS(CComponentHTMLEditor))) {
         target->PasteText();
     }
@@ -239,14 +239,14 @@ void CMainFrame::OnEditPaste() {
 
 void CMainFrame::OnEditPastePicture() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (!ev || !ev->GetCurrentScreen() || !OpenClipboard(GetSafeHwnd())) {
+    if (!ev || !ev->GetCurrentPage() || !OpenClipboard(GetSafeHwnd())) {
         return;
     }
     bool picture = IsClipboardFormatAvailable(CF_HDROP) || IsClipboardFormatAvailable(CF_ENHMETAFILE) ||
                    IsClipboardFormatAvailable(CF_DIB);
     CloseClipboard();
     if (picture) {
-        ev->OnPaste();
+        ev->Clipboard().OnPaste();
     }
 }
 
@@ -254,7 +254,7 @@ void CMainFrame::OnEditPastePicture() {
 
 kv::editor::SelectionCommandTarget* CMainFrame::SelectionCommands() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (!ev || !ev->GetCurrentScreen()) {
+    if (!ev || !ev->GetCurrentPage()) {
         return nullptr;
     }
     return kv::editor::SelectionCommandsOf(ev->GetSelectedComponent());
@@ -283,7 +283,7 @@ void CMainFrame::OnFormatKenBurns() {
 
 void CMainFrame::OnFormatObjectProperties() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (ev && ev->GetCurrentScreen() && ev->GetSelectedComponent()) {
+    if (ev && ev->GetCurrentPage() && ev->GetSelectedComponent()) {
         ev->GetSelectedComponent()->ShowProperties();
     }
 }
@@ -316,14 +316,14 @@ void CMainFrame::OnViewSorter() {
 void CMainFrame::OnViewBackground() {
     m_bShowBackground = !m_bShowBackground;
     if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-        ev->m_bShowBackground = m_bShowBackground;
+        ev->Display().background = m_bShowBackground != FALSE;
         ev->RepaintCanvas();
     }
 }
 void CMainFrame::OnViewGrid() {
     m_bShowGrid = !m_bShowGrid;
     if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-        ev->m_bShowGrid = m_bShowGrid;
+        ev->Display().grid = m_bShowGrid != FALSE;
         ev->RepaintCanvas();
     }
 }
@@ -348,26 +348,26 @@ void CMainFrame::ShowHelp() {
 void CMainFrame::OnDrawRectangle() {
     m_bRectangleTool = TRUE;
     if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-        ev->OnRectangle();
+        ev->Drawing().OnRectangle();
     }
 }
 void CMainFrame::OnDrawLine() {
     m_bLineTool = TRUE;
     if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-        ev->OnLine();
+        ev->Drawing().OnLine();
     }
 }
 void CMainFrame::OnDrawCircle() {
     m_bCircleTool = TRUE;
     if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-        ev->OnCircle();
+        ev->Drawing().OnCircle();
     }
 }
 
 void CMainFrame::OnTextColour() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
     if (ev) {
-        ev->ApplyTextColour(CMFCColorMenuButton::GetColorByCmdID(ID_TEXT_COLOR));
+        ev->Formats().ApplyTextColour(CMFCColorMenuButton::GetColorByCmdID(ID_TEXT_COLOR));
     }
 }
 
@@ -393,7 +393,7 @@ void CMainFrame::OnFontName() {
     CString face = font->m_strName;
     focused->SetFont(face, DEFAULT_CHARSET, FALSE);
     if (ev) {
-        ev->SetFontName(face);
+        ev->Formats().SetFontName(face);
     }
     auto* size =
         dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
@@ -410,7 +410,7 @@ void CMainFrame::OnFontSize() {
         dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     if (size) {
         if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
-            ev->SetFontSize(size->GetTwipSize() / 20);
+            ev->Formats().SetFontSize(size->GetTwipSize() / 20);
         }
     }
 }

@@ -71,14 +71,14 @@ UpdateState CMainFrame::TakeUpdateState() {
     }
     CEditFrmVw* ev = CEditFrmVw::Instance();
     if (ev) {
-        if (CMetaMPage* screen = ev->GetCurrentScreen()) {
+        if (CMetaMPage* screen = ev->GetCurrentPage()) {
             s.hasScreen = true;
             s.screenType = screen->Type;
             s.compositionMode = screen->CompositionMode != FALSE;
         }
         DescribeSelection(ev->GetSelectedComponent(), s);
         s.multiSelectionCount = ev->GetMultiSelectionCount();
-        s.internalClipboardCount = ev->GetClipboardCount();
+        s.internalClipboardCount = ev->Clipboard().GetClipboardCount();
         s.canInsertScreen = ev->CanInsertScreen();
         s.hasAssessmentFolder = ev->FindAssessmentItem();
         s.hasPopupsOnlyFolder = ev->FindPopupsOnlyItem();

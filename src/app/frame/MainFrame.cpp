@@ -190,7 +190,7 @@ BOOL CMainFrame::OnShowPopupMenu(CMFCPopupMenu* pMenuPopup) {
         }
         pMenuPopup->RemoveAllItems();
         auto* edit = CEditFrmVw::Instance();
-        if (edit && edit->GetCurrentScreen() && edit->SelectionTakesNumbering()) {
+        if (edit && edit->GetCurrentPage() && edit->Formats().SelectionTakesNumbering()) {
             const std::pair<UINT, const char16_t*> items[] = {
                 {ID_NUMBERING_ARABIC, u"Arabic numeral (1,2,3,...)"},
                 {ID_NUMBERING_UPPER_LETTER, u"Uppercase letter (A,B,C,...)"},
@@ -287,7 +287,7 @@ void CMainFrame::UpdateToolbarsForView(BOOL recalc) {
         return;
     }
     if (EditViewIsCurrent()) {
-        CMetaMPage* screen = CEditFrmVw::Instance() ? CEditFrmVw::Instance()->GetCurrentScreen() : nullptr;
+        CMetaMPage* screen = CEditFrmVw::Instance() ? CEditFrmVw::Instance()->GetCurrentPage() : nullptr;
         if (screen && kv::IsQuestionScreenType(screen->Type)) {
             toggle->SetImage(screen->CompositionMode ? 11 : 10);
             toggle->SetStyle(TBBS_BUTTON);

@@ -368,14 +368,14 @@ CView* CKestrovaApp::SwitchView(int index) {
     } else if (newView == m_pImportView) {
         m_pImportView->UpdateFromDocument();
     } else if (newView == m_pEditView) {
-        m_pEditView->RebuildMainMenu();
-        m_pEditView->BuildBackgroundScreen();
+        m_pEditView->Layout().RebuildMainMenu();
+        m_pEditView->Layout().BuildBackgroundScreen();
     } else if (newView == m_pPublishView) {
         m_pPublishView->UpdateServerLabels();
         if (m_pEditView) {
             m_pEditView->ClearCanvasSelection();
-            m_pEditView->RebuildMainMenu();
-            m_pEditView->BuildBackgroundScreen();
+            m_pEditView->Layout().RebuildMainMenu();
+            m_pEditView->Layout().BuildBackgroundScreen();
         }
     }
     CMainFrame* frame = GetMainFrame();

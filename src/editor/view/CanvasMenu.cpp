@@ -111,7 +111,7 @@ void CScrollViewEx::OnRButtonDown(UINT nFlags, CPoint point) {
     state.anySelected = m_pSelected != nullptr;
     state.selectedType = m_pSelected ? m_pSelected->GetType() : -1;
     state.groupCount = m_multiTracker.GetCount();
-    state.clipboardCount = m_pEditView ? m_pEditView->GetClipboardCount() : 0;
+    state.clipboardCount = m_pEditView ? m_pEditView->Clipboard().GetClipboardCount() : 0;
     state.systemClipboardHasPicture = SystemClipboardHasPicture(*this);
     if (CMetaMPage* screen = CurrentScreen()) {
         state.hasCurrentScreen = true;
@@ -173,31 +173,31 @@ BOOL CScrollViewEx::RunCanvasMenuCommand(UINT id) {
     }
     switch (id) {
     case ID_CUT_OBJECTS:
-        m_pEditView->OnCutObjects();
+        m_pEditView->Clipboard().OnCutObjects();
         return TRUE;
     case ID_COPY_OBJECTS:
-        m_pEditView->OnCopyObjects();
+        m_pEditView->Clipboard().OnCopyObjects();
         return TRUE;
     case ID_PASTE_OBJECTS:
-        m_pEditView->OnPasteObjects();
+        m_pEditView->Clipboard().OnPasteObjects();
         return TRUE;
     case ID_PASTE_CLIPBOARD:
-        m_pEditView->OnPaste();
+        m_pEditView->Clipboard().OnPaste();
         return TRUE;
     case ID_BRANCHING_SETUP:
-        m_pEditView->OnBranchingSetup();
+        m_pEditView->Branching().OnBranchingSetup();
         return TRUE;
     case ID_SEARCH_WORDS:
-        m_pEditView->OnSearchWords();
+        m_pEditView->Tools().OnSearchWords();
         return TRUE;
     case ID_ADD_EXCEL_CHART:
-        m_pEditView->OnAddExcelChart();
+        m_pEditView->Inserts().OnAddExcelChart();
         return TRUE;
     case ID_ADD_SPEECH_BUBBLE:
-        m_pEditView->OnAddSpeechBubble();
+        m_pEditView->Inserts().OnAddSpeechBubble();
         return TRUE;
     case ID_CAPTURE_SCREENSHOT:
-        m_pEditView->OnCaptureScreenshot();
+        m_pEditView->Graphics().OnCaptureScreenshot();
         return TRUE;
     default:
         break;

@@ -12,7 +12,7 @@ public:
     using ViewScreenInsertion::ViewScreenInsertion;
     bool ChooseCsvFile(CString& path) override;
     void Warn(const CString& message) override;
-    void RefreshThumbs() override { View().RefreshThumbList(); }
+    void RefreshThumbs() override;
     // Each screen is shown and its thumbnail drawn as it comes, the windows of the one before
     // deleted; the lists over all screens wait for the last, so that an import takes time in step
     // with its questions.

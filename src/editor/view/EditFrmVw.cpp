@@ -53,9 +53,7 @@ KV_DIALOG_TEMPLATE(IDD_EDIT_VIEW_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS 
 IMPLEMENT_DYNCREATE(CEditFrmVw, CFormView)
 
 CEditFrmVw::CEditFrmVw()
-    : CFormView(IDD_EDIT_VIEW_FORM), m_nBackgroundLayoutWidth(kv::GetCoursePageWidth()),
-      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()),
-      m_pLeftPane(std::make_unique<CPropertySheetView>()) {
+    : CFormView(IDD_EDIT_VIEW_FORM), m_pLeftPane(std::make_unique<CPropertySheetView>()) {
     TheEditView() = this;
     InstallEditorLinks(this);
     InstallLayoutService();
@@ -70,8 +68,7 @@ CEditFrmVw::~CEditFrmVw() {
     if (m_pCanvas) {
         m_pCanvas->SetEditView(nullptr);
     }
-    ClearClipboard();
-    m_screenClipboard.Clear();
+    m_clipboardCommands.Clear();
     m_pLeftPane.reset();
     RemoveLayoutService();
     RemoveEditorLinks(this);
@@ -127,21 +124,19 @@ void CEditFrmVw::SelectComponent(CComponentBase* object) {
 void CEditFrmVw::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
     m_pCurrentPage = nullptr;
-    m_hCurrentTreeItem = nullptr;
-    m_nCurrentThumb = -1;
-    ClearClipboard();
+    m_place = {};
     // A copied screen belongs to the course it was copied from.
-    m_screenClipboard.Clear();
+    m_clipboardCommands.Clear();
     if (m_bFirstTime) {
         CreatePanes();
         m_bFirstTime = FALSE;
         EnableScrollBarCtrl(SB_BOTH, FALSE);
-        m_bResetBackgroundLayout = TRUE;
+        m_layout.ResetBackgroundLayout();
     }
     if (m_pCanvas) {
         m_pCanvas->OnInitialUpdate();
     }
-    ResetView();
+    PaneOps()->ResetView();
 }
 
 void CEditFrmVw::CreatePanes() {
@@ -180,19 +175,19 @@ void CEditFrmVw::CreatePanes() {
 
 void CEditFrmVw::OnUpdate(CView*, LPARAM, CObject*) {
     if (m_pLeftPane->m_hWnd) {
-        BuildBackgroundScreen();
-        if (GetThumbList()) {
-            BuildThumbnails();
+        Layout().BuildBackgroundScreen();
+        if (PaneOps()->ThumbList()) {
+            PaneOps()->BuildThumbnails();
         }
-        if (GetCourseTree()) {
-            FillCourseTree();
+        if (PaneOps()->TreeCtrl()) {
+            PaneOps()->FillCourseTree();
         }
         CKestrovaDoc* course = GetCourse();
         if (course && course->MultipleTopicCourse == 1) {
             if (course->FileVersion <= 10000062) {
-                RebuildMainMenu(TRUE, TRUE);
+                Layout().RebuildMainMenu(TRUE, TRUE);
             } else {
-                RebuildMainMenu(FALSE, FALSE);
+                Layout().RebuildMainMenu(FALSE, FALSE);
             }
         }
     }
@@ -253,35 +248,6 @@ void CEditFrmVw::SetPaneVisible(BOOL visible) {
     }
 }
 
-// The internal clipboard.
-
-void CEditFrmVw::CopyComponent(CComponentBase* object, BOOL clearFirst) {
-    if (clearFirst) {
-        ClearClipboard();
-    }
-    m_screenClipboard.Clear();
-    if (object == nullptr) {
-        return;
-    }
-    if (CComponentBase* copy = object->Clone(TRUE)) {
-        m_clipboard.Add(copy);
-    }
-}
-
-void CEditFrmVw::ClearClipboard() {
-    for (INT_PTR i = 0; i < m_clipboard.GetSize(); ++i) {
-        delete m_clipboard.GetAt(i);
-    }
-    m_clipboard.RemoveAll();
-}
-
-CComponentBase* CEditFrmVw::GetClipboardItem(int index) const {
-    if (index < 0) {
-        AfxThrowInvalidArgException();
-    }
-    return index < m_clipboard.GetSize() ? m_clipboard.GetAt(index) : nullptr;
-}
-
 BOOL CEditFrmVw::StartsWithNoCase(const CString& text, const CString& prefix) {
     if (prefix.GetLength() >= text.GetLength()) {
         return FALSE;
@@ -290,16 +256,18 @@ BOOL CEditFrmVw::StartsWithNoCase(const CString& text, const CString& prefix) {
     return head.CompareNoCase(prefix) == 0;
 }
 
+// Screens.
+
 void CEditFrmVw::ShowAddedScreen(CMetaMPage* screen) {
-    AddScreenToPanes(screen);
-    LabelThumbs();
+    PaneOps()->AddScreenToPanes(screen);
+    PaneOps()->LabelThumbs();
     screen->ShowComponents();
     screen->SetThumbDirty(TRUE);
     if (CKestrovaDoc* course = GetCourse()) {
         course->SetModifiedFlag(TRUE);
     }
-    NumberScreens();
-    RebuildPageLists();
+    PaneOps()->NumberScreens();
+    PaneOps()->TreeChanged();
 }
 
 // Leaving the current screen: its thumbnail is drawn again when it changed (and the background
@@ -310,9 +278,9 @@ void CEditFrmVw::LeaveCurrentScreen(bool rebuildBackground) {
         return;
     }
     if (screen->IsThumbDirty()) {
-        UpdateCurrentThumb();
+        PaneOps()->UpdateCurrentThumb();
         if (rebuildBackground && screen->GetType() == kv::pt_background) {
-            BuildBackgroundScreen();
+            Layout().BuildBackgroundScreen();
             if (m_pCanvas) {
                 m_pCanvas->BuildBackgroundBitmap();
             }
@@ -325,49 +293,11 @@ void CEditFrmVw::LeaveCurrentScreen(bool rebuildBackground) {
 
 // Keys.
 
-bool CEditFrmVw::InsertQuestionForKey(UINT key) {
-    switch (key) {
-    case VK_F1:
-        OnInsertCompleteParagraph();
-        break;
-    case VK_F2:
-        OnFillInTheBlanks();
-        break;
-    case VK_F3:
-        OnMatchThePairs();
-        break;
-    case VK_F4:
-        OnMultipleChoice();
-        break;
-    case VK_F5:
-        OnInsertTrueFalse();
-        break;
-    case VK_F6:
-        OnInsertPartsIdentification();
-        break;
-    case VK_F7:
-        OnInsertFreeFormText();
-        break;
-    case VK_F8:
-        OnInsertFlashQuestion();
-        break;
-    case VK_F9:
-        OnInsertLikertQuestion();
-        break;
-    case VK_F10:
-        AddDropdownQuestion();
-        break;
-    default:
-        return false;
-    }
-    return true;
-}
-
 BOOL CEditFrmVw::PreTranslateMessage(MSG* pMsg) {
     const bool keyDown = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
     const UINT key = static_cast<UINT>(pMsg->wParam);
     if (keyDown && KeyHeld(VK_CONTROL) && KeyHeld(VK_MENU) && key >= VK_F1 && key <= VK_F10) {
-        InsertQuestionForKey(key);
+        Questions().InsertQuestionForKey(key);
         return TRUE;
     }
     if (pMsg->message == WM_SYSKEYDOWN && key == VK_F10 && KeyHeld(VK_CONTROL)) {
@@ -384,19 +314,19 @@ void CEditFrmVw::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
     if (KeyHeld(VK_CONTROL)) {
         if (nChar == 'C') {
-            OnCopyScreen();
+            Clipboard().OnCopyScreen();
             return;
         }
         if (nChar == 'V') {
-            OnPasteScreen();
+            Clipboard().OnPasteScreen();
             return;
         }
         if (nChar == 'F') {
-            OnSearchAndReplace();
+            Tools().OnSearchAndReplace();
             return;
         }
         if (nChar >= VK_F1 && nChar <= VK_F12) {
-            AddLayoutScreen(nChar);
+            Inserts().AddLayoutScreen(nChar);
             if (nChar == VK_F10) {
                 return;
             }
@@ -410,12 +340,12 @@ void CEditFrmVw::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
     } else if (nChar == VK_F5) {
         if (CanAddScreenAtSelection()) {
-            OnNewScreen();
+            PaneOps()->OnNewScreen();
         }
     } else if (nChar == VK_F6) {
         CKestrovaDoc* course = GetCourse();
         if (course && !course->ImportAllowed) {
-            OnImportNewDocument();
+            Inserts().OnImportNewDocument();
         } else if (course) {
             // Greyed in the menus until then: the key says why.
             AfxMessageBox(CString(kImportNewDocumentLater), MB_OK | MB_ICONINFORMATION);

@@ -10,7 +10,7 @@
 #include "publish/view/CoursePrefix.h"
 
 void CEditFrmVw::OnPreview() {
-    CMetaMPage* screen = GetCurrentScreen();
+    CMetaMPage* screen = GetCurrentPage();
     CKestrovaDoc* doc = GetCourse();
     if (screen == nullptr || doc == nullptr) {
         return;
@@ -27,8 +27,8 @@ void CEditFrmVw::OnPreview() {
     }
     doc->RemoveBrokenLinks(screen);
     CPublish engine(doc, folder, prefix, &PaneOps()->Tree());
-    if (PreviewRunOverride) {
-        PreviewRunOverride(engine, screen);
+    if (m_previewRun) {
+        m_previewRun(engine, screen);
         return;
     }
     engine.PublishPreview(screen);

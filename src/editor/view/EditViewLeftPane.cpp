@@ -38,18 +38,18 @@ public:
             m_view.GetCanvas()->BuildBackgroundBitmap();
         }
     }
-    void BuildBackgroundScreen() override { m_view.BuildBackgroundScreen(); }
-    void RebuildMainMenu(BOOL full, BOOL quiet) override { m_view.RebuildMainMenu(full, quiet); }
-    void UpdateMenuLinks() override { m_view.UpdateMenuLinks(); }
-    void CopyScreen() override { m_view.OnCopyScreen(); }
-    void PasteScreen() override { m_view.OnPasteScreen(); }
-    void AddRemediation() override { m_view.OnAddRemediation(); }
+    void BuildBackgroundScreen() override { m_view.Layout().BuildBackgroundScreen(); }
+    void RebuildMainMenu(BOOL full, BOOL quiet) override { m_view.Layout().RebuildMainMenu(full, quiet); }
+    void UpdateMenuLinks() override { m_view.Layout().UpdateMenuLinks(); }
+    void CopyScreen() override { m_view.Clipboard().OnCopyScreen(); }
+    void PasteScreen() override { m_view.Clipboard().OnPasteScreen(); }
+    void AddRemediation() override { m_view.Questions().OnAddRemediation(); }
     void LeaveComposition(CMetaMPage* screen) override { screen->HideComponents(); }
-    void ScreenDeleting(CMetaMPage* screen) override { m_view.ForgetScreen(screen); }
+    void ScreenDeleting(CMetaMPage* screen) override { m_view.Clipboard().ForgetScreen(screen); }
     bool FocusNextPane(CWnd* from, bool back) override { return m_view.FocusNextPane(from, back); }
     void PlaceChanged(HTREEITEM item, int thumbIndex) override {
-        m_view.m_hCurrentTreeItem = item;
-        m_view.m_nCurrentThumb = thumbIndex;
+        m_view.Place().treeItem = item;
+        m_view.Place().thumb = thumbIndex;
     }
 
 private:
@@ -74,54 +74,8 @@ kv::editor::LeftPane* CEditFrmVw::PaneOps() {
         sheet->SetActivePage(kv::editor::kThumbnailPage);
         sheet->SetActivePage(active < 0 ? 0 : active);
     }
-    m_pPaneOps->TakePlace(m_hCurrentTreeItem, m_nCurrentThumb);
+    m_pPaneOps->TakePlace(m_place.treeItem, m_place.thumb);
     return m_pPaneOps.get();
-}
-
-CTreeCtrl* CEditFrmVw::GetCourseTree() {
-    return PaneOps()->TreeCtrl();
-}
-CListCtrl* CEditFrmVw::GetThumbList() {
-    return PaneOps()->ThumbList();
-}
-void CEditFrmVw::RefreshThumbList() {
-    PaneOps()->ThumbsPage().RefreshList();
-}
-void CEditFrmVw::LabelThumbs() {
-    PaneOps()->LabelThumbs();
-}
-void CEditFrmVw::ResetView() {
-    PaneOps()->ResetView();
-}
-void CEditFrmVw::AddScreenToPanes(CMetaMPage* screen) {
-    PaneOps()->AddScreenToPanes(screen);
-}
-void CEditFrmVw::NumberScreens() {
-    PaneOps()->NumberScreens();
-}
-void CEditFrmVw::RebuildPageLists() {
-    PaneOps()->TreeChanged();
-}
-void CEditFrmVw::UpdateCurrentThumb() {
-    PaneOps()->UpdateCurrentThumb();
-}
-void CEditFrmVw::UpdateThumb(CMetaMPage* screen) {
-    PaneOps()->UpdateThumb(screen);
-}
-void CEditFrmVw::BuildThumbnails() {
-    PaneOps()->BuildThumbnails();
-}
-void CEditFrmVw::FillCourseTree() {
-    PaneOps()->FillCourseTree();
-}
-void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid) {
-    PaneOps()->UpdateScreenTreeItem(screen, valid);
-}
-void CEditFrmVw::InsertTopicContent() {
-    PaneOps()->InsertTopicContent();
-}
-int CEditFrmVw::GetThumbnailIndex(CMetaMPage* screen) {
-    return PaneOps()->FindThumbIndex(screen);
 }
 
 bool CEditFrmVw::CanInsertScreen() const {
@@ -149,35 +103,4 @@ BOOL CEditFrmVw::CanAddScreenAtSelection() const {
 BOOL CEditFrmVw::GetNewScreenId(const CString& /*currentId*/, CString& newId) {
     CString scratch;
     return PaneOps()->GetNewScreenId(scratch, newId);
-}
-
-void CEditFrmVw::OnNewScreen() {
-    PaneOps()->OnNewScreen();
-}
-void CEditFrmVw::AddPopupsOnlyFolder() {
-    PaneOps()->AddPopupsOnlyFolder();
-}
-void CEditFrmVw::AddGlossaryFolder() {
-    PaneOps()->AddGlossaryFolder();
-}
-void CEditFrmVw::AddFinalPerformanceScreens() {
-    PaneOps()->AddFinalPerformanceScreens();
-}
-
-void CEditFrmVw::OnAddText() {
-    CKestrovaDoc* course = GetCourse();
-    if (course == nullptr || m_pCurrentPage == nullptr) {
-        return;
-    }
-    if (!course->KeepClassicTextboxes || m_pCurrentPage->GetType() == kv::pt_background) {
-        kv::InsertTextbox(*course);
-    } else {
-        kv::InsertClassicTextbox(*course);
-    }
-}
-
-void CEditFrmVw::OnInsertHtmlTextbox() {
-    if (GetCourse() != nullptr && m_pCurrentPage != nullptr) {
-        kv::InsertHTMLEditorComponent(*GetCourse());
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "document/DocumentViews.h"
 #include "document/MetaMPage.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentScreen.h"
@@ -39,8 +40,7 @@ public:
             canvas->SetScrollSizes(MM_TEXT, CSize(width, height));
         }
         if (view) {
-            view->m_nBackgroundLayoutWidth = width;
-            view->m_nBackgroundLayoutHeight = height;
+            view->Layout().SetBackgroundLayoutSize(width, height);
         }
     }
     void FreeBackgroundBitmap() override {
@@ -50,7 +50,7 @@ public:
     }
     void BuildBackgroundScreen() override {
         if (view) {
-            view->BuildBackgroundScreen();
+            view->Layout().BuildBackgroundScreen();
         }
     }
     void BuildBackgroundBitmap() override {
@@ -60,38 +60,38 @@ public:
     }
     void AddGlossaryScreen(const CString& term, const CString& text) override {
         if (view) {
-            view->AddGlossaryScreen(term, text);
+            view->Inserts().AddGlossaryScreen(term, text);
         } else {
             ChainedDocumentViews::AddGlossaryScreen(term, text);
         }
     }
     void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
         if (view) {
-            view->RescaleCourseLayout(oldWidth, oldHeight, width, height);
+            view->Layout().RescaleCourseLayout(oldWidth, oldHeight, width, height);
         } else {
             ChainedDocumentViews::RescaleCourseLayout(oldWidth, oldHeight, width, height);
         }
     }
     void RepositionThemeButtons() override {
         if (view) {
-            view->RepositionThemeButtons();
+            view->Layout().RepositionThemeButtons();
         } else {
             ChainedDocumentViews::RepositionThemeButtons();
         }
     }
     void RebuildThumbnails() override {
         if (view) {
-            view->BuildThumbnails();
+            view->PaneOps()->BuildThumbnails();
         } else {
             ChainedDocumentViews::RebuildThumbnails();
         }
     }
     int GetThumbnailIndex(const CMetaMPage* screen) override {
-        return view ? view->GetThumbnailIndex(const_cast<CMetaMPage*>(screen)) : -1;
+        return view ? view->PaneOps()->FindThumbIndex(const_cast<CMetaMPage*>(screen)) : -1;
     }
     void InsertTopicContent() override {
         if (view) {
-            view->InsertTopicContent();
+            view->PaneOps()->InsertTopicContent();
         }
     }
     void UpdateAllViews() override {
@@ -126,12 +126,12 @@ public:
     }
     void UpdateScreenTreeItem(kv::ComponentScreen* screen, BOOL valid) override {
         if (view) {
-            view->UpdateScreenTreeItem(dynamic_cast<CMetaMPage*>(screen), valid);
+            view->PaneOps()->UpdateScreenTreeItem(dynamic_cast<CMetaMPage*>(screen), valid);
         }
     }
     void UpdateThumb(kv::ComponentScreen* screen) override {
         if (view) {
-            view->UpdateThumb(dynamic_cast<CMetaMPage*>(screen));
+            view->PaneOps()->UpdateThumb(dynamic_cast<CMetaMPage*>(screen));
         }
     }
 };

@@ -2,6 +2,7 @@
 // the canvas.
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 
@@ -21,8 +22,8 @@ bool CEditFrmVw::FocusNextPane(CWnd* from, bool back) {
     CWnd* leftControl = nullptr;
     if (CPropertySheetView* sheet = GetLeftPane()) {
         leftControl = sheet->GetActiveIndex() == kv::editor::kCourseTreePage
-                          ? static_cast<CWnd*>(GetCourseTree())
-                          : static_cast<CWnd*>(GetThumbList());
+                          ? static_cast<CWnd*>(PaneOps()->TreeCtrl())
+                          : static_cast<CWnd*>(PaneOps()->ThumbList());
     }
     const std::array<CWnd*, 2> panes{leftControl, m_pCanvas};
     const int count = static_cast<int>(panes.size());

@@ -90,8 +90,8 @@ void CScrollViewEx::SyncRenderer() {
     m_painter->SetDocument(Course());
     m_painter->SetCurrentScreen(CurrentScreen());
     if (m_pEditView) {
-        m_painter->Options().showBackground = m_pEditView->m_bShowBackground != FALSE;
-        m_painter->Options().grid = m_pEditView->m_bShowGrid != FALSE;
+        m_painter->Options().showBackground = m_pEditView->Display().background;
+        m_painter->Options().grid = m_pEditView->Display().grid;
     }
 }
 
@@ -270,21 +270,21 @@ void CScrollViewEx::OffsetMultiSelection(int dx, int dy) {
 // Printing goes through the Edit view.
 
 BOOL CScrollViewEx::OnPreparePrinting(CPrintInfo* pInfo) {
-    return m_pEditView ? m_pEditView->OnPreparePrinting(pInfo) : FALSE;
+    return m_pEditView ? m_pEditView->Print().OnPreparePrinting(pInfo) : FALSE;
 }
 
 void CScrollViewEx::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pEditView) {
-        m_pEditView->OnBeginPrinting(pDC, pInfo);
+        m_pEditView->Print().OnBeginPrinting(pDC, pInfo);
     }
 }
 
 void CScrollViewEx::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pEditView) {
-        m_pEditView->OnPrint(pDC, pInfo);
+        m_pEditView->Print().OnPrint(pDC, pInfo);
     }
 }
 
 BOOL CScrollViewEx::SaveClipboardImage(const CString& file, int& width, int& height) {
-    return m_pEditView ? m_pEditView->SaveClipboardImage(file, width, height) : FALSE;
+    return m_pEditView ? m_pEditView->Drops().SaveClipboardImage(file, width, height) : FALSE;
 }

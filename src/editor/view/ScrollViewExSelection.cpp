@@ -606,17 +606,17 @@ BOOL CScrollViewEx::PreTranslateMessage(MSG* pMsg) {
                 return TRUE;
             case 'X':
                 if (m_pEditView) {
-                    m_pEditView->OnCutObjects();
+                    m_pEditView->Clipboard().OnCutObjects();
                 }
                 return TRUE;
             case 'C':
                 if (m_pEditView) {
-                    m_pEditView->OnCopyObjects();
+                    m_pEditView->Clipboard().OnCopyObjects();
                 }
                 return TRUE;
             case 'V':
                 if (m_pEditView) {
-                    m_pEditView->OnPasteObjects();
+                    m_pEditView->Clipboard().OnPasteObjects();
                 }
                 return TRUE;
             default:
@@ -637,9 +637,9 @@ void CScrollViewEx::OnKeyDown(UINT nChar, UINT nRepCnt, UINT) {
         if ((nChar >= VK_F1 && nChar <= VK_F12) || nChar == 'F') {
             m_pEditView->SendMessage(WM_KEYDOWN, nChar, nRepCnt);
         } else if (nChar == 'A') {
-            m_pEditView->OnPasteObjects();
+            m_pEditView->Clipboard().OnPasteObjects();
         } else if (nChar == 'C') {
-            m_pEditView->OnCopyObjects();
+            m_pEditView->Clipboard().OnCopyObjects();
         }
     }
 }

@@ -189,7 +189,7 @@ void CEditWindow::RunLayerCommand(void (CScrollViewEx::*operation)()) {
 
 void CEditWindow::OnCopyObject() {
     if (m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr) {
-        m_pCanvas->GetEditView()->CopyComponent(m_pObject, TRUE);
+        m_pCanvas->GetEditView()->Clipboard().CopyComponent(m_pObject, TRUE);
     }
 }
 
@@ -197,7 +197,7 @@ void CEditWindow::OnCutObject() {
     if (m_pCanvas == nullptr || m_pCanvas->GetEditView() == nullptr) {
         return;
     }
-    m_pCanvas->GetEditView()->CopyComponent(m_pObject, TRUE);
+    m_pCanvas->GetEditView()->Clipboard().CopyComponent(m_pObject, TRUE);
     // Deleting the object deletes this window: the canvas does it once this handler has returned.
     m_pCanvas->PostMessage(kv::editor::WM_DELETE_COMPONENT_LATER, 0, reinterpret_cast<LPARAM>(m_pObject));
 }

@@ -232,7 +232,7 @@ void CWndImage::OnFlipcard() {
 void CWndImage::OnMagnifier() {
     SelectOwnObject();
     if (m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr) {
-        m_pCanvas->GetEditView()->OnMagnifier();
+        m_pCanvas->GetEditView()->Activities().OnMagnifier();
     }
 }
 

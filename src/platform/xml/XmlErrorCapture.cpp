@@ -7,7 +7,7 @@ namespace kv::xmldetail {
 namespace {
 void OnStructuredError(void* self, xmlErrorPtr e) {
     if (self != nullptr && e != nullptr) {
-        static_cast<XmlErrorCapture*>(self)->Record(e->level, e->line, e->message);
+        static_cast<XmlErrorCapture*>(self)->OnError(e->level, e->line, e->message);
     }
 }
 
@@ -28,7 +28,7 @@ XmlErrorCapture::~XmlErrorCapture() {
     xmlSetStructuredErrorFunc(m_savedContext, reinterpret_cast<xmlStructuredErrorFunc>(m_savedHandler));
 }
 
-void XmlErrorCapture::Record(int level, int line, const char* message) {
+void XmlErrorCapture::OnError(int level, int line, const char* message) {
     if (level >= XML_ERR_ERROR && m_first.IsEmpty()) {
         m_first.Format("line %d: %s", line, CleanMessage(message));
     }

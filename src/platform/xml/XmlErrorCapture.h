@@ -16,7 +16,7 @@ public:
     const CString& FirstError() const { return m_first; }
 
     // Called by the libxml2 hook.
-    void Record(int level, int line, const char* message);
+    void OnError(int level, int line, const char* message);
 
 private:
     CString m_first;

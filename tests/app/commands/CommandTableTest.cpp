@@ -37,7 +37,7 @@ TEST(CommandTable, LookupsAndArguments) {
         {57634, Route::Own, "OnEditCopy", -1, 46},
         {33010, Route::EditView, "AddMedia", 33011, 21},
         {33149, Route::EditView, "AddMedia", 33147, 35},
-        {32959, Route::EditView, "SetDocOption", 32959, 23},
+        {32959, Route::EditView, "SetSpellingLanguage", 32959, 23},
         {33251, Route::Canvas, "OnAlignLefts", -1, 50},
         {32911, Route::Application, "OnWindowsSettings", -1, 4},
         {57601, Route::Elsewhere, "document", -1, 0},

@@ -13,6 +13,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/ResultScreens.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/base/settings/Profile.h"
@@ -78,7 +79,7 @@ std::map<int, CRect> BackgroundParts(CKestrovaDoc& course) {
 
 // The object of the kind on the Edit view's current screen.
 template <class Kind> Kind* OnCurrentScreen(CEditFrmVw* view) {
-    CMetaMPage* screen = view->GetCurrentScreen();
+    CMetaMPage* screen = view->GetCurrentPage();
     if (screen == nullptr) {
         return nullptr;
     }
@@ -283,11 +284,11 @@ protected:
             AddEveryActivityKind();
         }
         // The result screens an assessment ends with, as the importer adds them.
-        CMetaMPage* last = ev->GetCurrentScreen();
+        CMetaMPage* last = ev->GetCurrentPage();
         last = kv::AddResultsScreen(Course(), u"Results", u"90", last);
         last = kv::AddPassScreen(Course(), u"Pass", u"91", last);
         kv::AddFailScreen(Course(), u"Fail", u"92", last);
-        ev->FillCourseTree();
+        ev->PaneOps()->FillCourseTree();
         Pump();
         return questions;
     }
@@ -489,8 +490,8 @@ TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSiz
         EXPECT_EQ(changed.at(bar).Width(), 800) << bar;
     }
     CEditFrmVw* ev = m_app->m_pEditView;
-    ev->m_bResetBackgroundLayout = TRUE;
-    ev->BuildBackgroundScreen();
+    ev->Layout().ResetBackgroundLayout();
+    ev->Layout().BuildBackgroundScreen();
     EXPECT_EQ(BackgroundParts(course), changed);
     EXPECT_EQ(CRect(course.Buttons[kv::kBtnNext].Rect), next);
     EXPECT_EQ(CRect(course.Buttons[kv::kBtnBack].Rect), back);

@@ -37,19 +37,19 @@ TEST_F(PublishTest, ThePreviewCommandsAreEnabledOnScreensThatCanBeShown) {
           Case{kv::pt_glossary, false}, Case{kv::pt_background, false}, Case{kv::pt_document, true},
           Case{kv::pt_question, true}}) {
         CMetaMPage screen(1, CString(u"Screen"), CString(), CString(), 0, CString(), c.type, 0);
-        ev->SetCurrentScreen(&screen);
+        ev->SetCurrentPage(&screen);
         EXPECT_EQ(kv::ui::IsCommandEnabled(Frame(), kPreviewCommand) != FALSE, c.enabled) << c.type;
         EXPECT_EQ(kv::ui::IsCommandEnabled(Frame(), kPreviewKey) != FALSE, c.enabled) << c.type;
-        ev->SetCurrentScreen(nullptr);
+        ev->SetCurrentPage(nullptr);
     }
     // F12 only while the Edit view is the current step.
     CMetaMPage screen(1, CString(u"Screen"), CString(), CString(), 0, CString(), kv::pt_document, 0);
-    ev->SetCurrentScreen(&screen);
+    ev->SetCurrentPage(&screen);
     m_app->SwitchView(3);
     Pump();
     EXPECT_TRUE(kv::ui::IsCommandEnabled(Frame(), kPreviewCommand));
     EXPECT_FALSE(kv::ui::IsCommandEnabled(Frame(), kPreviewKey));
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }
 
 TEST_F(PublishTest, APreviewLeavesCompositionViewKeepingTheScreensObjects) {
@@ -60,22 +60,22 @@ TEST_F(PublishTest, APreviewLeavesCompositionViewKeepingTheScreensObjects) {
     auto* tf = new CComponentTrueFalse();
     tf->SetPage(question);
     question->Components.AddTail(tf);
-    ev->SetCurrentScreen(question);
+    ev->SetCurrentPage(question);
     question->CompositionMode = TRUE;
     const int objects = static_cast<int>(question->Components.GetCount());
     CString prefix;
     CString folder;
     CMetaMPage* previewed = nullptr;
     BOOL modeAtRun = TRUE;
-    ev->PreviewRunOverride = [&](CPublish& engine, CMetaMPage* screen) {
+    ev->OverridePreviewRun([&](CPublish& engine, CMetaMPage* screen) {
         prefix = engine.GetCoursePrefix();
         folder = engine.GetTargetFolder();
         previewed = screen;
         modeAtRun = screen->CompositionMode;
-    };
+    });
     ev->SendMessage(WM_COMMAND, MAKEWPARAM(1101, 0), 0);
     Pump();
-    ev->PreviewRunOverride = nullptr;
+    ev->OverridePreviewRun(nullptr);
     EXPECT_EQ(previewed, question);
     EXPECT_FALSE(modeAtRun);
     EXPECT_FALSE(question->CompositionMode);
@@ -84,5 +84,5 @@ TEST_F(PublishTest, APreviewLeavesCompositionViewKeepingTheScreensObjects) {
     EXPECT_TRUE(Course().GetPathName().IsEmpty());
     EXPECT_EQ(prefix, CString(u"course"));
     EXPECT_EQ(folder, kv::GetPreviewFolder());
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }

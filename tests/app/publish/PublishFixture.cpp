@@ -4,6 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/ui/webview/WebWindows.h"
 
@@ -38,7 +39,7 @@ CMetaMPage* PublishTest::AddScreen(int type, const char* name) {
     auto* screen =
         new CMetaMPage(nextId++, CString(name), CString(u"banner"), CString(), 0, CString(u"1"), type, -1);
     Course().Screens.AddTail(screen);
-    m_app->m_pEditView->FillCourseTree();
+    m_app->m_pEditView->PaneOps()->FillCourseTree();
     Pump();
     return screen;
 }

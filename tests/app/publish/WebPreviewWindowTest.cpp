@@ -42,7 +42,7 @@ TEST_F(PublishTest, F12OpensOnePreviewWindowOfTheCourse) {
     box->SetPage(screen);
     screen->Components.AddTail(box);
     SaveCourseAs("Fire");
-    ev->SetCurrentScreen(screen);
+    ev->SetCurrentPage(screen);
     Pump();
     const CString title = u"Preview: Fire Safety";
     const CString why = kv::ui::WebWindowsUnavailable();
@@ -77,5 +77,5 @@ TEST_F(PublishTest, F12OpensOnePreviewWindowOfTheCourse) {
         1500);
     EXPECT_TRUE(kv::ui::CaptureWebWindow(title, CString(shot)));
     EXPECT_TRUE(std::filesystem::exists(shot));
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }

@@ -61,7 +61,7 @@ const char* KindName(kv::ui::CommonDialogRequest::Kind kind) {
 
 CommandEffects::CommandEffects(CEditFrmVw& view, kv::MessageBoxRecorder& messages)
     : m_view(view), m_messages(messages) {
-    m_view.PreviewRunOverride = [this](CPublish&, CMetaMPage*) { ++m_previews; };
+    m_view.OverridePreviewRun([this](CPublish&, CMetaMPage*) { ++m_previews; });
     kv::ui::SetPopupMenuDriver(&CommandEffects::AnswerMenu, this);
 }
 
@@ -73,7 +73,7 @@ unsigned CommandEffects::AnswerMenu(CMenu& menu, void* context) {
 }
 
 CommandEffects::~CommandEffects() {
-    m_view.PreviewRunOverride = nullptr;
+    m_view.OverridePreviewRun(nullptr);
     kv::ui::SetPopupMenuDriver(nullptr, nullptr);
     kv::ui::ClearDialogHandlers();
 }
@@ -85,7 +85,7 @@ CommandEffects::State CommandEffects::Take() const {
     CKestrovaDoc* course = m_view.GetCourse();
     s.screens = course ? static_cast<size_t>(course->Screens.GetCount()) : 0;
     s.modified = course && course->IsModified();
-    CMetaMPage* screen = m_view.GetCurrentScreen();
+    CMetaMPage* screen = m_view.GetCurrentPage();
     s.current = screen;
     if (screen != nullptr) {
         s.objects = static_cast<size_t>(screen->Components.GetCount());
@@ -99,8 +99,8 @@ CommandEffects::State CommandEffects::Take() const {
     s.selected = m_view.GetSelectedComponent();
     s.multiSelected = m_view.GetMultiSelectionCount();
     s.text = FormatOf(TextOf(m_view.GetSelectedComponent()));
-    s.clipboard = m_view.GetClipboardCount();
-    s.language = m_view.GetSpellingLanguage();
+    s.clipboard = m_view.Clipboard().GetClipboardCount();
+    s.language = m_view.Tools().GetSpellingLanguage();
     s.previews = m_previews;
     CWnd* capture = CWnd::GetCapture();
     if (dynamic_cast<CColourPopup*>(capture) != nullptr) {
@@ -108,7 +108,7 @@ CommandEffects::State CommandEffects::Take() const {
     } else if (dynamic_cast<CLineStylePopup*>(capture) != nullptr) {
         s.popup = "line-style pop-up";
     }
-    s.colourTargetFill = m_view.m_bColourTargetFill ? 1 : 0;
+    s.colourTargetFill = m_view.Drawing().ColourTargetFill() ? 1 : 0;
     return s;
 }
 
@@ -148,7 +148,7 @@ std::string CommandEffects::End() {
         seen.push_back("screens " + std::to_string(static_cast<long>(after.screens - m_before.screens)));
     }
     if (after.current != m_before.current) {
-        const CMetaMPage* shown = m_view.GetCurrentScreen();
+        const CMetaMPage* shown = m_view.GetCurrentPage();
         seen.push_back(shown ? "current screen \"" + shown->Name.ToUtf8() + "\"" : "no current screen");
     } else if (after.objects != m_before.objects) {
         seen.push_back("objects " + std::to_string(static_cast<long>(after.objects - m_before.objects)));

@@ -181,15 +181,15 @@ const Forward* FindForward(UINT id) {
         {32947, Given::SelectedText,
          "message \"Spell checking is done\"; selection"},                  // OnToolsSpellCheckProject
         {32948, Given::SelectedText, "message \"Spell checking is done\""}, // OnToolsSpellCheckThisPage
-        {32958, Given::SelectedText, "language 32958"},                     // SetDocOption
-        {32959, Given::SelectedText, "language 32959"},                     // SetDocOption
-        {32960, Given::SelectedText, "language 32960"},                     // SetDocOption
+        {32958, Given::SelectedText, "language 32958"},                     // SetSpellingLanguage
+        {32959, Given::SelectedText, "language 32959"},                     // SetSpellingLanguage
+        {32960, Given::SelectedText, "language 32960"},                     // SetSpellingLanguage
         {33017, Given::Remediation, "dialog \"Remediation\""},              // EditRemediation
         {33282, Given::SelectedText,
          "message \"Accessibility is OFF (see Settings > Accessibility).\""}, // OnToolsCheckAccessibility
         {33381, Given::SelectedText, "dialog \"Show all search words\""},     // OnShowAllSearchWords
-        {33379, Given::SelectedText, "dialog \"Branching\""},                 // DatabaseBranching2
-        {33382, Given::SelectedText, "dialog \"Show all branches\""},         // DatabaseBranching
+        {33379, Given::SelectedText, "dialog \"Branching\""},                 // OnBranchingSetup
+        {33382, Given::SelectedText, "dialog \"Show all branches\""},         // OnShowAllBranches
         {33384, Given::SelectedText,
          "screens 1; current screen \"Branching Question - 1\"; selection; modified"}, // OnAddBranchingQuestion
         {33386, Given::SelectedText, "dialog \"Remediation\""},                        // OnAddRemediation
@@ -231,9 +231,10 @@ const Forward* FindForward(UINT id) {
         {33260, Given::SelectedText, "objects moved; selection"},              // OnCenterBoth
         {33335, Given::SelectedText, "dialog \"Select speech bubble shape\""}, // OnAddSpeechBubble
         {33385, Given::SelectedText, "dialog \"Capture screenshot\""},         // OnCaptureScreenshot
-        {33059, Given::SelectedText, "save dialog \"Library Files (*.kvl) |*.kvl||\""}, // OnSaveLibraryItem
-        {33072, Given::SelectedText, "text format; modified"},                          // OnStrikeout
-        {33209, Given::SelectedText, "text format; modified"},                          // OnNumberingArabic
+        {33059, Given::SelectedText,
+         "save dialog \"Library Files (*.kvl) |*.kvl||\""},    // OnSaveScreenToLibrary
+        {33072, Given::SelectedText, "text format; modified"}, // OnStrikeout
+        {33209, Given::SelectedText, "text format; modified"}, // OnNumberingArabic
         {33210, Given::SelectedText, "text format; modified"}, // OnNumberingUpperLetter
         {33211, Given::SelectedText, "text format; modified"}, // OnNumberingLowerLetter
         {33212, Given::SelectedText, "text format; modified"}, // OnNumberingUpperRoman
@@ -284,7 +285,7 @@ TEST_F(ShellTest, EveryForwardChangesWhatItsEditViewHandlerChanges) {
         } else if (setup == Given::CentredText) {
             box->AlignCenter();
         }
-        ev->m_bColourTargetFill = setup == Given::ColoursOnLines ? FALSE : TRUE;
+        ev->Drawing().SetColourTargetFill(setup != Given::ColoursOnLines);
         if (e.route == Route::Canvas) {
             ev->SelectComponent(nullptr);
             ev->GetCanvas()->AddToMultiSelection(box, box->GetRect());
@@ -307,7 +308,7 @@ TEST_F(ShellTest, EveryForwardChangesWhatItsEditViewHandlerChanges) {
         }
     }
     // Alignment and the screenshot need a current screen.
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
     for (UINT id : {33251u, 33387u}) {
         effects.Begin();
         Frame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
@@ -319,7 +320,7 @@ TEST_F(ShellTest, AudioAndVideoOpenTheMediaDialogForTheirKind) {
     ASSERT_TRUE(Start());
     CEditFrmVw* ev = m_app->m_pEditView;
     auto screen = MakeScreen(kv::pt_document);
-    ev->SetCurrentScreen(screen.get());
+    ev->SetCurrentPage(screen.get());
     for (const auto& [id, prompt] :
          {std::pair{32949u, u"Select the audio file"}, std::pair{32950u, u"Select the video file"}}) {
         CString asked;
@@ -333,7 +334,7 @@ TEST_F(ShellTest, AudioAndVideoOpenTheMediaDialogForTheirKind) {
         kv::ui::ClearDialogHandlers();
         EXPECT_EQ(asked, CString(prompt)) << id;
     }
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }
 
 TEST_F(ShellTest, CtrlCWithTheSettingsViewCurrentCopiesTheEditViewSelection) {
@@ -341,20 +342,20 @@ TEST_F(ShellTest, CtrlCWithTheSettingsViewCurrentCopiesTheEditViewSelection) {
     CEditFrmVw* ev = m_app->m_pEditView;
     auto screen = MakeScreen(kv::pt_document);
     CComponentLine line;
-    ev->SetCurrentScreen(screen.get());
+    ev->SetCurrentPage(screen.get());
     ev->SelectComponent(&line);
     m_app->SwitchView(0);
     Pump();
     ASSERT_FALSE(Frame()->GetActiveView()->IsKindOf(RUNTIME_CLASS(CEditFrmVw)));
     PressCtrl('C');
     // The clipboard holds a copy of the selected object, not the object itself.
-    ASSERT_EQ(ev->GetClipboardCount(), 1);
-    ASSERT_NE(ev->GetClipboardItem(0), nullptr);
-    EXPECT_NE(ev->GetClipboardItem(0), &line);
-    EXPECT_EQ(ev->GetClipboardItem(0)->GetType(), line.GetType());
+    ASSERT_EQ(ev->Clipboard().GetClipboardCount(), 1);
+    ASSERT_NE(ev->Clipboard().GetClipboardItem(0), nullptr);
+    EXPECT_NE(ev->Clipboard().GetClipboardItem(0), &line);
+    EXPECT_EQ(ev->Clipboard().GetClipboardItem(0)->GetType(), line.GetType());
     ev->SelectComponent(nullptr);
-    ev->ClearClipboard();
-    ev->SetCurrentScreen(nullptr);
+    ev->Clipboard().ClearClipboard();
+    ev->SetCurrentPage(nullptr);
 }
 
 TEST_F(ShellTest, FilePublishOffersOnlyStandaloneForANewCourse) {
@@ -372,7 +373,7 @@ TEST_F(ShellTest, ADisabledCommandDoesNotRunFromItsAccelerator) {
     ASSERT_TRUE(Start());
     CEditFrmVw* ev = m_app->m_pEditView;
     auto screen = MakeScreen(kv::pt_document);
-    ev->SetCurrentScreen(screen.get());
+    ev->SetCurrentPage(screen.get());
     m_app->SwitchView(0);
     Pump();
     kvtest::CommandEffects effects(*ev, *m_messages);
@@ -391,7 +392,7 @@ TEST_F(ShellTest, ADisabledCommandDoesNotRunFromItsAccelerator) {
     kv::ui::SimulateKey(Frame(), VK_F1, kv::ui::kControl | kv::ui::kAlt);
     Pump();
     EXPECT_EQ(effects.End(), FindForward(32898)->effect); // Insert > Complete the paragraph
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }
 
 namespace {
@@ -417,7 +418,7 @@ TEST_F(ShellTest, ClosingInCompositionModeLeavesItBeforeTheSaveQuestion) {
     CEditFrmVw* ev = m_app->m_pEditView;
     auto screen = MakeScreen(kv::pt_question);
     screen->CompositionMode = TRUE;
-    ev->SetCurrentScreen(screen.get());
+    ev->SetCurrentPage(screen.get());
     Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
     {
         SavePrompt prompt(screen.get());
@@ -436,14 +437,14 @@ TEST_F(ShellTest, CompositionCommandsSwitchOnlyComposableScreens) {
     Pump();
     auto document = MakeScreen(kv::pt_document);
     document->CompositionMode = TRUE;
-    ev->SetCurrentScreen(document.get());
+    ev->SetCurrentPage(document.get());
     Frame()->OnCmdMsg(ID_COMPOSITION_SWITCH, CN_COMMAND, nullptr, nullptr);
     EXPECT_TRUE(document->CompositionMode); // not a question: the switch leaves it
     Frame()->ExitCompositionView();
     EXPECT_FALSE(document->CompositionMode); // leaving does not look at the type
 
     auto question = MakeScreen(kv::pt_activity);
-    ev->SetCurrentScreen(question.get());
+    ev->SetCurrentPage(question.get());
     Frame()->OnCmdMsg(33290, CN_COMMAND, nullptr, nullptr);
     EXPECT_TRUE(question->CompositionMode);
     kv::ui::StateCmdUI ui;
@@ -452,7 +453,7 @@ TEST_F(ShellTest, CompositionCommandsSwitchOnlyComposableScreens) {
     EXPECT_EQ(ui.m_strText, CString(u"Question/Activity editing view"));
     Frame()->OnCmdMsg(33354, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(question->CompositionMode);
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }
 
 TEST_F(ShellTest, CourseSettingTogglesReturnAndMarkTheCourseModified) {

@@ -164,21 +164,21 @@ protected:
         course->ImportAllowed = FALSE;   // the course has been built
         objects = new CMetaMPage(course->NextScreenId++, u"Objects", u"", u"", 0, u"1", kv::pt_document, -1);
         course->AddScreen(objects, nullptr, FALSE, FALSE);
-        ev->BuildThumbnails();
-        ev->FillCourseTree();
-        ev->ResetView(); // the first screen shown, as an opened course
-        ASSERT_EQ(ev->GetCurrentScreen(), objects);
+        ev->PaneOps()->BuildThumbnails();
+        ev->PaneOps()->FillCourseTree();
+        ev->PaneOps()->ResetView(); // the first screen shown, as an opened course
+        ASSERT_EQ(ev->GetCurrentPage(), objects);
         box = Add<CComponentTextbox2>(CRect(60, 60, 360, 200));
         picture = Add<CComponentImage>(CRect(420, 60, 620, 220));
         table = Add<CComponentTable>(CRect(60, 300, 460, 460), 2, 2, 1, 1, 5, RGB(255, 255, 255), CString(),
                                      0, FALSE, RGB(255, 255, 255), TRUE, 0, 0);
         Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(32901, 0), 0);
         Pump();
-        question = ev->GetCurrentScreen();
+        question = ev->GetCurrentPage();
         ASSERT_NE(question, objects);
         ASSERT_EQ(question->ComponentsOfType(kv::kMultipleChoice).size(), 1u);
         ChooseTreeItem(objects);
-        ASSERT_EQ(ev->GetThumbList()->GetItemCount(), 2);
+        ASSERT_EQ(ev->PaneOps()->ThumbList()->GetItemCount(), 2);
     }
     void TearDown() override {
         kv::ui::SetPopupMenuDriver(nullptr, nullptr);
@@ -231,7 +231,7 @@ protected:
         tree->GetItemRect(item, &label, TRUE);
         kv::ui::SimulateClick(tree, label.CenterPoint());
         Pump();
-        ASSERT_EQ(ev->GetCurrentScreen(), screen);
+        ASSERT_EQ(ev->GetCurrentPage(), screen);
     }
     void ChooseThumbnail(int index) {
         em::LeftPane* pane = ev->PaneOps();
@@ -244,7 +244,7 @@ protected:
     }
     // Makes the selection that the place names, by the mouse; the objects' places on their screen.
     void Go(Place place) {
-        if (place != Panel && ev->GetCurrentScreen() != objects) {
+        if (place != Panel && ev->GetCurrentPage() != objects) {
             ChooseTreeItem(objects);
         }
         switch (place) {
@@ -269,7 +269,7 @@ protected:
         case Thumbnail:
             ChooseThumbnail(1);
             ChooseThumbnail(0);
-            ASSERT_EQ(ev->GetCurrentScreen(), objects);
+            ASSERT_EQ(ev->GetCurrentPage(), objects);
             break;
         case TreeNode:
             ChooseTreeItem(question);
@@ -403,10 +403,10 @@ TEST_F(CommandStatesTest, AfterAnImportTheInsertCommandsAreOffered) {
     Pump();
     ASSERT_FALSE(course->ImportAllowed);
     ASSERT_EQ(m_app->m_pEditView, ev);
-    ASSERT_NE(ev->GetCurrentScreen(), nullptr);
+    ASSERT_NE(ev->GetCurrentPage(), nullptr);
     // The screen shown is the one the tree shows chosen.
     CDragDropTreeCtrl* tree = ev->PaneOps()->TreeCtrl();
-    EXPECT_EQ(tree->ScreenOf(tree->GetSelectedItem()), ev->GetCurrentScreen());
+    EXPECT_EQ(tree->ScreenOf(tree->GetSelectedItem()), ev->GetCurrentPage());
     std::ostringstream faults;
     for (UINT id : {32896u, 32897u, 1194u, 1195u, 32901u, 33112u, 32903u, 32906u}) {
         if (!Enabled(id)) {
@@ -418,6 +418,6 @@ TEST_F(CommandStatesTest, AfterAnImportTheInsertCommandsAreOffered) {
             faults << "Add screen, " << id << " greyed\n";
         }
     }
-    EXPECT_EQ(faults.str(), "") << "on a screen of type " << ev->GetCurrentScreen()->GetType();
+    EXPECT_EQ(faults.str(), "") << "on a screen of type " << ev->GetCurrentPage()->GetType();
 }
 } // namespace kvtest

@@ -9,6 +9,7 @@
 #include "document/PageTypes.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/pane/EditToolbarPlace.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/gfx/Gdi.h"
@@ -56,13 +57,13 @@ struct MenuCase {
 };
 std::vector<MenuCase> MenuCases() {
     return {
-        {"screens", [](CEditFrmVw& v) { v.OnAddScreens(); }, 2, 1, 1, 0},
-        {"questions", [](CEditFrmVw& v) { v.OnAddQuestion(); }, 11, 2, 1, 5},
-        {"activities", [](CEditFrmVw& v) { v.OnAddActivity(); }, 7, 3, 2, 5},
-        {"table", [](CEditFrmVw& v) { v.OnAddTableButton(); }, 4, 3, 3, 0},
-        {"media", [](CEditFrmVw& v) { v.OnAddMediaButton(); }, 13, 5, 4, 0},
-        {"graphic", [](CEditFrmVw& v) { v.OnEditGraphic(); }, 8, 5, 5, 0},
-        {"links", [](CEditFrmVw& v) { v.OnAddLinkButton(); }, 3, 6, 6, 0},
+        {"screens", [](CEditFrmVw& v) { v.Inserts().OnAddScreens(); }, 2, 1, 1, 0},
+        {"questions", [](CEditFrmVw& v) { v.Inserts().OnAddQuestion(); }, 11, 2, 1, 5},
+        {"activities", [](CEditFrmVw& v) { v.Inserts().OnAddActivity(); }, 7, 3, 2, 5},
+        {"table", [](CEditFrmVw& v) { v.Inserts().OnAddTableButton(); }, 4, 3, 3, 0},
+        {"media", [](CEditFrmVw& v) { v.Inserts().OnAddMediaButton(); }, 13, 5, 4, 0},
+        {"graphic", [](CEditFrmVw& v) { v.Graphics().OnEditGraphic(); }, 8, 5, 5, 0},
+        {"links", [](CEditFrmVw& v) { v.Inserts().OnAddLinkButton(); }, 3, 6, 6, 0},
     };
 }
 
@@ -88,8 +89,8 @@ protected:
         auto* screen =
             new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", kv::pt_document, -1);
         course.AddScreen(screen, nullptr, FALSE, FALSE);
-        ev->FillCourseTree();
-        ev->SetCurrentScreen(screen);
+        ev->PaneOps()->FillCourseTree();
+        ev->SetCurrentPage(screen);
         auto* picture = new CComponentImage(ev->GetCanvas());
         screen->Components.AddTail(picture);
         ev->SelectComponent(picture);
@@ -147,7 +148,7 @@ TEST_F(EditToolbarMenusTest, AMenuOpensAtThePointerWhileTheToolbarIsHiddenAndThe
     Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(32890, 0), 0); // View, Edit toolbar: hidden
     Pump();
     ASSERT_FALSE(Frame()->m_wndEditBar.IsWindowVisible());
-    const Opened o = Open([&] { ev->OnAddQuestion(); });
+    const Opened o = Open([&] { ev->Inserts().OnAddQuestion(); });
     CPoint pointer;
     GetCursorPos(&pointer);
     EXPECT_EQ(o.at, pointer);

@@ -8,6 +8,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/ui/commands/CmdUI.h"
@@ -22,8 +23,8 @@ CMetaMPage* MakeCurrent(CEditFrmVw* ev, CKestrovaDoc& course, int type, BOOL men
     course.MultipleTopicCourse = menuCourse;
     auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
     course.AddScreen(screen, nullptr, FALSE, FALSE);
-    ev->FillCourseTree();
-    ev->SetCurrentScreen(screen);
+    ev->PaneOps()->FillCourseTree();
+    ev->SetCurrentPage(screen);
     return screen;
 }
 
@@ -72,7 +73,7 @@ TEST_F(ShellTest, CtrlF10ReachesTheEditViewAndAddsAGraphicRightScreen) {
     course.Screens.GetNext(pos);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(course.Screens.GetAt(pos)->GetName(), CString(u"Click to change the label"));
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
 }
 
 TEST_F(ShellTest, ALayoutKeyWhereAMenuCourseTakesNoScreenSaysSo) {
@@ -88,7 +89,7 @@ TEST_F(ShellTest, ALayoutKeyWhereAMenuCourseTakesNoScreenSaysSo) {
     EXPECT_EQ(course.Screens.GetCount(), before);
     ASSERT_FALSE(m_messages->Texts().empty());
     EXPECT_EQ(m_messages->Texts().back(), CString(u"You may not add new screen at current location"));
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
     course.MultipleTopicCourse = 0;
 }
 

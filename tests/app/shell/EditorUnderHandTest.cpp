@@ -7,6 +7,8 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/DragDropListCtrl.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
@@ -43,8 +45,8 @@ protected:
         course = &m_app->GetCourseDocument()->Course();
         screen = new CMetaMPage(course->NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
         course->AddScreen(screen, nullptr, FALSE, FALSE);
-        ev->FillCourseTree();
-        ev->SetCurrentScreen(screen);
+        ev->PaneOps()->FillCourseTree();
+        ev->SetCurrentPage(screen);
         Pump();
         return ev->GetCanvas() != nullptr;
     }
@@ -86,7 +88,7 @@ TEST_F(EditorUnderHandTest, AClickIntoAPanelsBoxTakesTheFocusAndCtrlSFromThereSa
     kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + 3,
                         kv::ui::kControl | kv::ui::kAlt); // a multiple-choice question
     Pump();
-    screen = ev->GetCurrentScreen(); // the question's own new screen
+    screen = ev->GetCurrentPage(); // the question's own new screen
     ASSERT_NE(screen, nullptr);
     CMultipleChoiceWindow* panel = MultipleChoicePanel();
     ASSERT_NE(panel, nullptr);
@@ -175,7 +177,7 @@ TEST_F(EditorUnderHandTest, ShowingEveryQuestionAndActivityScreenLeavesTheCourse
     course = &m_app->GetCourseDocument()->Course();
     ASSERT_FALSE(m_app->GetCourseDocument()->IsModified()) << "just opened";
     // Each screen shown by a click on its thumbnail.
-    CListCtrl* thumbs = ev->GetThumbList();
+    CListCtrl* thumbs = ev->PaneOps()->ThumbList();
     ASSERT_NE(thumbs, nullptr);
     ASSERT_GE(thumbs->GetItemCount(), static_cast<int>(std::size(commands)));
     auto showThumbnail = [thumbs](int i) {
@@ -188,7 +190,7 @@ TEST_F(EditorUnderHandTest, ShowingEveryQuestionAndActivityScreenLeavesTheCourse
     };
     for (int i = 0; i < thumbs->GetItemCount(); ++i) {
         showThumbnail(i);
-        CMetaMPage* s = ev->GetCurrentScreen();
+        CMetaMPage* s = ev->GetCurrentPage();
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(m_app->GetCourseDocument()->IsModified()) << "after showing " << s->GetName().ToUtf8();
         m_app->GetCourseDocument()->SetModifiedFlag(FALSE);
@@ -203,8 +205,8 @@ TEST_F(EditorUnderHandTest, ShowingEveryQuestionAndActivityScreenLeavesTheCourse
         }
     }
     ASSERT_NE(screen, nullptr);
-    showThumbnail(ev->GetThumbnailIndex(screen));
-    ASSERT_EQ(ev->GetCurrentScreen(), screen);
+    showThumbnail(ev->PaneOps()->FindThumbIndex(screen));
+    ASSERT_EQ(ev->GetCurrentPage(), screen);
     CMultipleChoiceWindow* panel = MultipleChoicePanel();
     ASSERT_NE(panel, nullptr) << screen->GetName().ToUtf8();
     CWnd* option = panel->GetDlgItem(mc::kOptionIds[0]);

@@ -9,6 +9,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/simple/ComponentLine.h"
@@ -45,12 +46,12 @@ protected:
         CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
         screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", kv::pt_document, -1);
         course.AddScreen(screen, nullptr, FALSE, FALSE);
-        ev->FillCourseTree();
-        ev->SetCurrentScreen(screen);
+        ev->PaneOps()->FillCourseTree();
+        ev->SetCurrentPage(screen);
     }
     void TearDown() override {
         ev->SelectComponent(nullptr);
-        ev->SetCurrentScreen(nullptr);
+        ev->SetCurrentPage(nullptr);
         ShellTest::TearDown();
     }
     template <class T, class... A> T* Add(const CRect& rect, A... args) {
@@ -144,7 +145,7 @@ TEST_F(FormatAndEditMenuTest, EachKindIsOfferedExactlyTheFormatItemsItHas) {
     EXPECT_EQ(RunCancelled(kFormatTable).size(), 1u);
 
     // No item acts on an object that is not on a current screen.
-    ev->SetCurrentScreen(nullptr);
+    ev->SetCurrentPage(nullptr);
     EXPECT_FALSE(Enabled(kFormatTextbox));
     EXPECT_TRUE(RunCancelled(kFormatTextbox).empty());
 }
@@ -211,7 +212,7 @@ TEST_F(FormatAndEditMenuTest, PasteGivesASelectedTextBoxTheTextBeforeTheCopiedOb
     auto* line = Add<CComponentLine>(CRect(500, 400, 900, 450));
     box->GetEdit().SetSel(0, -1);
     box->GetEdit().ReplaceSel(u"Start");
-    ev->CopyComponent(line, TRUE);
+    ev->Clipboard().CopyComponent(line, TRUE);
     ASSERT_TRUE(OpenClipboard(Frame()->GetSafeHwnd()));
     EmptyClipboard();
     kv::ui::SetClipboardText(u" pasted");
@@ -230,7 +231,7 @@ TEST_F(FormatAndEditMenuTest, PasteGivesASelectedTextBoxTheTextBeforeTheCopiedOb
     Frame()->OnCmdMsg(kPaste, CN_COMMAND, nullptr, nullptr);
     Pump();
     EXPECT_EQ(screen->Components.GetCount(), objects + 1) << "the copied line";
-    ev->ClearClipboard();
+    ev->Clipboard().ClearClipboard();
 }
 TEST_F(FormatAndEditMenuTest, TheSecondTextBoxIsOfferedTheNumberingStylesAndEachReachesItsOwnHandler) {
     auto* box = Add<CComponentTextbox>(CRect(100, 100, 400, 200));

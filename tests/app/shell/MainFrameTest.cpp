@@ -90,7 +90,7 @@ TEST_F(ShellTest, ASizeTypedInTheFontSizeBoxAppliesOnReturn) {
     box->GetControl().GetSelectionCharFormat(format);
     EXPECT_EQ(format.yHeight, 28 * 20) << "twips";
     view->SelectComponent(nullptr);
-    view->SetCurrentScreen(nullptr);
+    view->SetCurrentPage(nullptr);
 }
 
 TEST_F(ShellTest, TheNumberingPopupOpensEmptyWithoutANumberableSelection) {

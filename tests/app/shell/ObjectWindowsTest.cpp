@@ -79,7 +79,7 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
     Pump();
     CEditFrmVw* ev = m_app->m_pEditView;
     CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
-    CMetaMPage* shown = ev->GetCurrentScreen();
+    CMetaMPage* shown = ev->GetCurrentPage();
     ASSERT_NE(shown, nullptr);
     int screens = 0;
     for (POSITION pos = course.Screens.GetHeadPosition(); pos != nullptr;) {
@@ -102,7 +102,7 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
     ASSERT_NE(chosen, nullptr);
     ASSERT_EQ(Windowed(chosen).second, 0);
     list->SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    ASSERT_EQ(ev->GetCurrentScreen(), chosen);
+    ASSERT_EQ(ev->GetCurrentPage(), chosen);
     EXPECT_EQ(Windowed(chosen).second, 2);
     // The windows made late stand where their objects are and show.
     for (POSITION pos = chosen->Components.GetHeadPosition(); pos != nullptr;) {

@@ -4,6 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/base/settings/Registry.h"
 #include "platform/ui/dialogs/ModalDriver.h"
@@ -95,8 +96,8 @@ CMetaMPage* ShellTest::AddCurrentScreen(int type) {
     CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
     auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
     course.AddScreen(screen, nullptr, FALSE, FALSE);
-    m_app->m_pEditView->FillCourseTree();
-    m_app->m_pEditView->SetCurrentScreen(screen);
+    m_app->m_pEditView->PaneOps()->FillCourseTree();
+    m_app->m_pEditView->SetCurrentPage(screen);
     return screen;
 }
 

@@ -36,7 +36,7 @@ TEST_F(ShellTest, TheCurrentScreenCheckAsksForEachTextAndStopsAtACancel) {
         boxes.push_back(box);
     }
     m_app->OnWindowsEdit(); // the command is enabled in the Edit step
-    m_app->m_pEditView->SetCurrentScreen(screen);
+    m_app->m_pEditView->SetCurrentPage(screen);
     doc->SetModifiedFlag(FALSE);
 
     std::vector<std::string> words;

@@ -84,16 +84,16 @@ TEST_F(ShellTest, SwitchViewRefreshesTheEditViewWhenItOrThePublishViewComesUp) {
     ASSERT_TRUE(Start());
     auto* edit = m_app->m_pEditView;
     // The Edit view's own update at start-up builds too: count from here.
-    const int menus = edit->m_nMainMenuRefreshes;
-    const int backgrounds = edit->m_nBackgroundBuilds;
+    const int menus = edit->Layout().MainMenuRefreshes();
+    const int backgrounds = edit->Layout().BackgroundBuilds();
     EXPECT_EQ(m_app->SwitchView(0), m_app->m_pSettingsView); // already shown: nothing changes
-    EXPECT_EQ(edit->m_nMainMenuRefreshes, menus);
+    EXPECT_EQ(edit->Layout().MainMenuRefreshes(), menus);
     EXPECT_EQ(m_app->SwitchView(2), m_app->m_pSettingsView);
-    EXPECT_EQ(edit->m_nMainMenuRefreshes, menus + 1);
-    EXPECT_EQ(edit->m_nBackgroundBuilds, backgrounds + 1);
+    EXPECT_EQ(edit->Layout().MainMenuRefreshes(), menus + 1);
+    EXPECT_EQ(edit->Layout().BackgroundBuilds(), backgrounds + 1);
     EXPECT_EQ(m_app->SwitchView(3), edit);
-    EXPECT_EQ(edit->m_nMainMenuRefreshes, menus + 2);
-    EXPECT_EQ(edit->m_nBackgroundBuilds, backgrounds + 2);
+    EXPECT_EQ(edit->Layout().MainMenuRefreshes(), menus + 2);
+    EXPECT_EQ(edit->Layout().BackgroundBuilds(), backgrounds + 2);
     EXPECT_FALSE(edit->IsWindowVisible());
     // Leaving the Settings view hands the focus back to its tree before it hides.
     m_app->SwitchView(0);

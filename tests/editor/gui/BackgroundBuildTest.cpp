@@ -40,15 +40,15 @@ TEST_F(BackgroundBuildTest, TheBarsAndTheNextButtonShowTheThemesPicturesAtTheirR
     Course().Theme = u"Classical";
     Course().MultipleTopicCourse = 0;
     Course().UseProgressBar = FALSE;
-    view->m_bResetBackgroundLayout = TRUE;
-    view->BuildBackgroundScreen();
+    view->Layout().ResetBackgroundLayout();
+    view->Layout().BuildBackgroundScreen();
     ShowScreen(screen);
     CBitmap shown;
     RenderCanvas(shown);
     Screenshot(Canvas(), "edit-canvas-theme-background");
 
-    const CRect top = view->GetElementRect({}, kv::editor::kElemTopBar);
-    const CRect nav = view->GetElementRect({}, kv::editor::kElemNavigationBar);
+    const CRect top = view->Layout().GetElementRect({}, kv::editor::kElemTopBar);
+    const CRect nav = view->Layout().GetElementRect({}, kv::editor::kElemNavigationBar);
     EXPECT_EQ(top, CRect(0, 0, 1008, 60));
     EXPECT_EQ(nav, CRect(0, 620, 1008, 680));
     CxImage topPicture;

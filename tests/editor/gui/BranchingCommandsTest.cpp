@@ -5,6 +5,7 @@
 
 #include "dialogs/branching/BranchingDialogs.h"
 #include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/tree/TreeQueries.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/gfx/Gdi.h"
@@ -34,7 +35,7 @@ protected:
         Course().AddScreen(pageA, question, FALSE, FALSE);
         pageB = new CMetaMPage(4, u"Page B", u"", u"", 0, u"4", kv::pt_document, -1);
         Course().AddScreen(pageB, pageA, FALSE, FALSE);
-        view->FillCourseTree();
+        view->PaneOps()->FillCourseTree();
     }
     static std::vector<std::string> Rows(CDropDownListCtrl& list, bool tickedOnly = false) {
         std::vector<std::string> out;
@@ -85,7 +86,7 @@ TEST_F(BranchingCommandsTest, SelectingBranchesTicksTheScreensWithExactlyThoseBr
         ran = true;
         d.EndDialog(IDCANCEL);
     });
-    view->OnBranchingSetup();
+    view->Branching().OnBranchingSetup();
     EXPECT_TRUE(ran);
     EXPECT_EQ(pageA->Branches.size(), 1u);
 }
@@ -104,7 +105,7 @@ TEST_F(BranchingCommandsTest, SetSelectionsReplacesTheTreesAssignmentAndCommitWr
         d.SendMessage(WM_COMMAND, IDC_BRANCH_SET);
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    view->OnBranchingSetup();
+    view->Branching().OnBranchingSetup();
     ASSERT_EQ(pageA->Branches.size(), 1u);
     EXPECT_EQ(pageA->Branches[0].BranchNumbers, (std::vector<int>{1}));
     ASSERT_EQ(pageB->Branches.size(), 1u);
@@ -168,7 +169,7 @@ TEST_F(BranchingCommandsTest, QuestionsRightInTheLastAssessmentTopicAndPopupsAre
     Course().PopupsFolderScreen = popups;
     Course().AddScreen(new CMetaMPage(21, u"Popup", u"", u"", 0, u"P1", kv::pt_document, -1), popups, TRUE,
                        FALSE);
-    view->FillCourseTree();
+    view->PaneOps()->FillCourseTree();
     struct Case {
         BOOL lastAssessment;
         std::vector<std::string> offered;
@@ -177,7 +178,7 @@ TEST_F(BranchingCommandsTest, QuestionsRightInTheLastAssessmentTopicAndPopupsAre
     for (const Case& c : cases) {
         Course().LastAssessmentTopic = c.lastAssessment;
         std::vector<BranchScreen> offered;
-        view->CollectBranchScreens(offered, nullptr, true);
+        view->Branching().CollectBranchScreens(offered, nullptr, true);
         std::vector<std::string> names;
         for (const BranchScreen& s : offered) {
             names.push_back(s.first->GetName().ToUtf8());
@@ -207,7 +208,7 @@ TEST_F(BranchingCommandsTest, ShowAllBranchesListsTheContentScreensOfTheSelected
         }
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    view->DatabaseBranching();
+    view->Branching().OnShowAllBranches();
     EXPECT_EQ(rows, (std::vector<std::string>{"Page A: A; E"}));
 }
 
@@ -243,7 +244,7 @@ TEST_F(BranchingCommandsTest, TheHelpButtonShowsItsPictureAndExplainsTheDatabase
         ran = true;
         d.EndDialog(IDCANCEL);
     });
-    view->OnBranchingSetup();
+    view->Branching().OnBranchingSetup();
     kv::gfx::SetBitmapResourceLoader(nullptr);
     EXPECT_TRUE(ran);
     EXPECT_NE(std::find(s_loaded.begin(), s_loaded.end(), IDB_BRANCH_HELP), s_loaded.end());

@@ -63,7 +63,7 @@ TEST_F(EditViewTest, TheRectangleToolAddsTheDragClampedToThePage) {
     ScopedHome home;
     TempDir dir;
     Course().SetModifiedFlag(FALSE);
-    view->OnRectangle();
+    view->Drawing().OnRectangle();
     SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(900, 600));
     SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(1100, 700), 0);
     SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(1100, 700));
@@ -92,7 +92,7 @@ TEST_F(EditViewTest, OnAScrolledCanvasToolsAndMovesWorkInPagePixels) {
     Canvas()->ScrollToPosition(CPoint(300, 150));
     const CPoint scroll = Canvas()->GetScrollPosition();
     ASSERT_EQ(scroll, CPoint(300, 150));
-    view->OnRectangle();
+    view->Drawing().OnRectangle();
     SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(100, 100));
     SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(200, 150));
     SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(200, 150));
@@ -109,14 +109,14 @@ TEST_F(EditViewTest, OnAScrolledCanvasToolsAndMovesWorkInPagePixels) {
 }
 
 TEST_F(EditViewTest, ShiftSquaresTheEllipseToolAndSnapsTheLineTool) {
-    view->OnCircle();
+    view->Drawing().OnCircle();
     SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(100, 500));
     SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(160, 640), kv::ui::kShift);
     SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(160, 640));
     EXPECT_EQ(LastObject(screen)->GetType(), kv::kEllipse);
     EXPECT_EQ(LastObject(screen)->GetRect(), CRect(100, 500, 240, 640));
 
-    view->OnLine();
+    view->Drawing().OnLine();
     SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(500, 600));
     SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(700, 530), kv::ui::kShift); // 19 degrees: horizontal
     SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(700, 530));

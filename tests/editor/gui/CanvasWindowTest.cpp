@@ -28,7 +28,7 @@ TEST_F(EditViewTest, PageShowsTheBackgroundStretchedWithTheWindowColourOutside) 
 }
 
 TEST_F(EditViewTest, GridHasSeventeenRowsEndingOnTheBottomEdgeAndTwentyFiveColumns) {
-    view->m_bShowGrid = TRUE;
+    view->Display().grid = true;
     view->RepaintCanvas();
     CBitmap shown;
     RenderCanvas(shown);
@@ -53,7 +53,7 @@ TEST_F(EditViewTest, GridHasSeventeenRowsEndingOnTheBottomEdgeAndTwentyFiveColum
 }
 
 TEST_F(EditViewTest, WithoutTheBackgroundThePageIsNotFilled) {
-    view->m_bShowBackground = FALSE;
+    view->Display().background = false;
     CBitmap shown;
     RenderCanvas(shown);
     // What lay under the page stays; the objects and the outside are painted.

@@ -26,7 +26,7 @@ void ImportFile(CEditFrmVw& view, const std::string& path) {
         return true;
     });
     kv::MessageBoxRecorder boxes; // the fixture's course has no theme: the builders say so
-    view.OnImportCsvQuestions();
+    view.Questions().OnImportCsvQuestions();
 }
 
 // The file's text from its second line on (a dump's first line names the course file).
@@ -45,9 +45,9 @@ std::string ReadFromSecondLine(const std::string& path) {
 // left for the toolkit's next idle pass make each later panel slower to make and to delete.
 TEST_F(EditViewTest, EachImportedQuestionCostsTheTreeTheSameWhateverTheCourseSize) {
     kvtest::TempDir dir;
-    view->FillCourseTree();
+    view->PaneOps()->FillCourseTree();
     view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
-    kv::ui::TreeViewClass* tree = kv::ui::TreeViewOf(view->GetCourseTree()->m_hWnd);
+    kv::ui::TreeViewClass* tree = kv::ui::TreeViewOf(view->PaneOps()->TreeCtrl()->m_hWnd);
     ASSERT_NE(tree, nullptr);
     wxWindow* canvas = Canvas()->m_hWnd->native;
     auto measuredFor = [&](int questions) {
@@ -73,7 +73,7 @@ TEST_F(EditViewTest, EachImportedQuestionCostsTheTreeTheSameWhateverTheCourseSiz
 // it kept the panes up to date item by item.
 TEST_F(EditViewTest, AnImportedCourseDumpsAsTheReference) {
     kvtest::TempDir dir;
-    view->FillCourseTree();
+    view->PaneOps()->FillCourseTree();
     view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
     ImportFile(*view, dir.Write("q.csv", kvtest::CsvQuestionLines(25)));
     const std::string path = dir / "imported.ksv";

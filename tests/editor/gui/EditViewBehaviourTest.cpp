@@ -5,6 +5,7 @@
 #include "dialogs/options/SmallDialogs.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/pane/PropertySheetView.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/ScrollSteps.h"
@@ -95,15 +96,15 @@ TEST_F(EditViewTest, ASecondCourseGetsNoSecondPaneOrCanvas) {
     CScrollViewEx* canvas = Canvas();
     HWND pane = view->GetLeftPane()->m_hWnd;
     const int children = ChildCount(view);
-    view->OnPasteScreen();
-    view->OnCopyScreen();
-    ASSERT_EQ(view->GetCopiedScreen(), screen);
+    view->Clipboard().OnPasteScreen();
+    view->Clipboard().OnCopyScreen();
+    ASSERT_EQ(view->Clipboard().GetCopiedScreen(), screen);
     view->OnInitialUpdate();
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(view->GetLeftPane()->m_hWnd, pane);
     EXPECT_EQ(ChildCount(view), children);
-    EXPECT_EQ(view->GetCurrentPage(), screen);   // the left pane shows the course's first screen again
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr); // it belonged to the course before
+    EXPECT_EQ(view->GetCurrentPage(), screen); // the left pane shows the course's first screen again
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr); // it belonged to the course before
 }
 
 TEST_F(EditViewTest, LeftPanePagesAreReplacedInPlace) {
@@ -118,18 +119,18 @@ TEST_F(EditViewTest, LeftPanePagesAreReplacedInPlace) {
 }
 
 TEST_F(EditViewTest, TheClipboardHoldsCopiesAndRefusesANegativeIndex) {
-    view->CopyComponent(rectangle, TRUE);
-    view->CopyComponent(line, FALSE);
-    ASSERT_EQ(view->GetClipboardCount(), 2);
-    EXPECT_NE(view->GetClipboardItem(0), rectangle);
-    EXPECT_EQ(view->GetClipboardItem(0)->GetRect(), rectangle->GetRect()); // same position
-    EXPECT_EQ(view->GetClipboardItem(1)->GetType(), line->GetType());
-    EXPECT_EQ(view->GetClipboardItem(2), nullptr);
-    EXPECT_THROW(view->GetClipboardItem(-1), CInvalidArgException);
-    view->CopyComponent(rectangle, TRUE);
-    EXPECT_EQ(view->GetClipboardCount(), 1);
-    view->ClearClipboard();
-    EXPECT_EQ(view->GetClipboardCount(), 0);
+    view->Clipboard().CopyComponent(rectangle, TRUE);
+    view->Clipboard().CopyComponent(line, FALSE);
+    ASSERT_EQ(view->Clipboard().GetClipboardCount(), 2);
+    EXPECT_NE(view->Clipboard().GetClipboardItem(0), rectangle);
+    EXPECT_EQ(view->Clipboard().GetClipboardItem(0)->GetRect(), rectangle->GetRect()); // same position
+    EXPECT_EQ(view->Clipboard().GetClipboardItem(1)->GetType(), line->GetType());
+    EXPECT_EQ(view->Clipboard().GetClipboardItem(2), nullptr);
+    EXPECT_THROW(view->Clipboard().GetClipboardItem(-1), CInvalidArgException);
+    view->Clipboard().CopyComponent(rectangle, TRUE);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 1);
+    view->Clipboard().ClearClipboard();
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 0);
 }
 
 TEST_F(EditViewTest, OnlyCopyableScreensAreCopiedAndAnObjectCopyForgetsTheScreen) {
@@ -143,15 +144,15 @@ TEST_F(EditViewTest, OnlyCopyableScreensAreCopiedAndAnObjectCopyForgetsTheScreen
                           {kv::pt_asmt_container, false}, {kv::pt_asmt_document, false}};
     for (const Case& c : cases) {
         screen->SetType(c.type);
-        view->OnCopyScreen();
-        EXPECT_EQ(view->GetCopiedScreen() == screen, c.copied) << c.type;
+        view->Clipboard().OnCopyScreen();
+        EXPECT_EQ(view->Clipboard().GetCopiedScreen() == screen, c.copied) << c.type;
     }
     screen->SetType(kv::pt_document);
-    view->OnCopyScreen();
-    view->CopyComponent(rectangle, TRUE);
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    view->Clipboard().OnCopyScreen();
+    view->Clipboard().CopyComponent(rectangle, TRUE);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
     const auto screens = Course().Screens.GetCount();
-    view->OnPasteScreen();
+    view->Clipboard().OnPasteScreen();
     EXPECT_EQ(Course().Screens.GetCount(), screens);
 }
 
@@ -159,14 +160,14 @@ TEST_F(EditViewTest, APasteNeverUsesACopiedScreenThatLeftTheCourse) {
     auto* other = new CMetaMPage(2, u"Other", u"", u"", 0, u"2", kv::pt_document, -1);
     Course().AddScreen(other, screen, FALSE, FALSE);
     view->SetCurrentPage(other);
-    view->OnCopyScreen();
-    ASSERT_EQ(view->GetCopiedScreen(), other);
+    view->Clipboard().OnCopyScreen();
+    ASSERT_EQ(view->Clipboard().GetCopiedScreen(), other);
     view->SetCurrentPage(screen);
     Course().RemoveScreen(other, TRUE);
     const auto screens = Course().Screens.GetCount();
-    view->OnPasteScreen();
+    view->Clipboard().OnPasteScreen();
     EXPECT_EQ(Course().Screens.GetCount(), screens);
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
 }
 
 TEST_F(EditViewTest, MeasuringNothingGivesTheExtentOfOneBlank) {
@@ -225,10 +226,10 @@ TEST_F(EditViewTest, SavingTheScreenToTheLibraryAsksForAnItemFileOnlyWithACurren
         return true;
     });
     view->SetCurrentPage(nullptr);
-    view->OnSaveScreenToLibrary();
+    view->Library().OnSaveScreenToLibrary();
     EXPECT_EQ(asked, 0);
     view->SetCurrentPage(screen);
-    view->OnSaveScreenToLibrary();
+    view->Library().OnSaveScreenToLibrary();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(filter, CString(u"Library Files (*.kvl) |*.kvl||"));
     EXPECT_TRUE(std::filesystem::exists(item));
@@ -274,16 +275,16 @@ TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
 }
 
 TEST_F(EditViewTest, CtrlCOnTheViewCopiesTheCurrentScreen) {
-    view->CopyComponent(rectangle, TRUE);
+    view->Clipboard().CopyComponent(rectangle, TRUE);
     kv::ui::SimulateKey(view, 'C', kv::ui::kControl);
-    EXPECT_EQ(view->GetCopiedScreen(), screen);
-    EXPECT_EQ(view->GetClipboardCount(), 0); // the object copies go
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), screen);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 0); // the object copies go
 }
 
 TEST_F(EditViewTest, TheSpellingLanguageIsKeptInTheCourse) {
     for (UINT id : {32958u, 32959u, 32960u}) {
-        view->SetSpellingLanguage(id);
-        EXPECT_EQ(view->GetSpellingLanguage(), id);
+        view->Tools().SetSpellingLanguage(id);
+        EXPECT_EQ(view->Tools().GetSpellingLanguage(), id);
         EXPECT_EQ(Course().SpellLanguage, static_cast<int>(id));
     }
 }
@@ -293,9 +294,9 @@ TEST_F(EditViewTest, TheDrawingToolsArmTheCanvasAndTheSelectionForwardsReachIt) 
         std::function<void()> command;
         int kind;
     };
-    const Tool tools[] = {{[this] { view->OnLine(); }, kv::editor::kLineTool},
-                          {[this] { view->OnRectangle(); }, kv::editor::kRectangleTool},
-                          {[this] { view->OnCircle(); }, kv::editor::kEllipseTool}};
+    const Tool tools[] = {{[this] { view->Drawing().OnLine(); }, kv::editor::kLineTool},
+                          {[this] { view->Drawing().OnRectangle(); }, kv::editor::kRectangleTool},
+                          {[this] { view->Drawing().OnCircle(); }, kv::editor::kEllipseTool}};
     for (const Tool& t : tools) {
         t.command();
         EXPECT_TRUE(Canvas()->IsToolArmed());
@@ -324,7 +325,7 @@ UINT AnswerMenu(CMenu& menu, void* context) {
 } // namespace
 
 TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
-    view->FillCourseTree(); // the question and activity commands rebuild the lists from the tree
+    view->PaneOps()->FillCourseTree(); // the question and activity commands rebuild the lists from the tree
     auto* picture = new CComponentImage(Canvas());
     screen->Components.AddTail(picture);
     // What the chosen item does: a new screen of the kind, or a dialog of its own. The link
@@ -337,16 +338,17 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
         const char* first;
         const char* opens;
     } cases[] = {
-        {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph",
+        {[](CEditFrmVw& v) { v.Inserts().OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph",
          "screen \"Complete Paragraph\""},
-        {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle",
+        {[](CEditFrmVw& v) { v.Inserts().OnAddActivity(); }, nullptr, 33114, "Crossword puzzle",
          "screen \"Crossword puzzle\""},
-        {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox",
+        {[](CEditFrmVw& v) { v.Inserts().OnAddTableButton(); }, nullptr, 33227, "Add to textbox",
          "dialog \"Insert Table\""},
-        {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "dialog \"Add media\""},
-        {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...",
+        {[](CEditFrmVw& v) { v.Inserts().OnAddMediaButton(); }, nullptr, 32949, "Audio",
+         "dialog \"Add media\""},
+        {[](CEditFrmVw& v) { v.Graphics().OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...",
          "dialog \"Add graphic from file\""},
-        {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", ""},
+        {[](CEditFrmVw& v) { v.Inserts().OnAddLinkButton(); }, picture, 33231, "Insert", ""},
     };
     for (const auto& c : cases) {
         MenuAnswer answer{c.command, {}};
@@ -358,14 +360,14 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
             opened = "file dialog \"" + request.title.ToUtf8() + "\"";
             return false;
         });
-        CMetaMPage* current = view->GetCurrentScreen();
+        CMetaMPage* current = view->GetCurrentPage();
         c.open(*view);
         Pump();
         kv::ui::ClearDialogHandlers();
         kv::ui::SetPopupMenuDriver(nullptr, nullptr);
-        if (view->GetCurrentScreen() != current && view->GetCurrentScreen() != nullptr) {
-            opened = "screen \"" + view->GetCurrentScreen()->Name.ToUtf8() + "\"";
-            view->SetCurrentScreen(current);
+        if (view->GetCurrentPage() != current && view->GetCurrentPage() != nullptr) {
+            opened = "screen \"" + view->GetCurrentPage()->Name.ToUtf8() + "\"";
+            view->SetCurrentPage(current);
         }
         for (const CString& caption : kv::ui::ShownDialogCaptions()) {
             opened += (opened.empty() ? "" : "; ") + ("dialog \"" + caption.ToUtf8() + "\"");
@@ -382,14 +384,14 @@ TEST_F(EditViewTest, MenusThatNeedAScreenOrATargetStayClosed) {
     MenuAnswer answer;
     kv::ui::SetPopupMenuDriver(&AnswerMenu, &answer);
     view->SelectComponent(rectangle); // a shape takes no link
-    view->OnAddLinkButton();
+    view->Inserts().OnAddLinkButton();
     view->SelectComponent(nullptr);
-    view->OnAddLinkButton();
+    view->Inserts().OnAddLinkButton();
     view->SetCurrentPage(nullptr);
-    view->OnAddMediaButton();
-    view->OnAddTableButton();
+    view->Inserts().OnAddMediaButton();
+    view->Inserts().OnAddTableButton();
     const int objects = ScreenObjectCount();
-    view->AddSpeechBubble(2);
+    view->Inserts().AddSpeechBubble(2);
     kv::ui::SetPopupMenuDriver(nullptr, nullptr);
     EXPECT_TRUE(answer.firstItems.empty());
     EXPECT_EQ(ScreenObjectCount(), objects);
@@ -397,7 +399,7 @@ TEST_F(EditViewTest, MenusThatNeedAScreenOrATargetStayClosed) {
 
 TEST_F(EditViewTest, ASpeechBubbleOfTheShapeGoesOnTheCurrentScreen) {
     const int objects = ScreenObjectCount();
-    view->AddSpeechBubble(3);
+    view->Inserts().AddSpeechBubble(3);
     ASSERT_EQ(ScreenObjectCount(), objects + 1);
     auto* bubble = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());
     ASSERT_NE(bubble, nullptr);

@@ -51,21 +51,21 @@ TEST_F(EditViewTest, BoldAndASizeOnTheToolbarFormatTheSelectedWordOfATextBox) {
     for (Case& c : cases) {
         c.text.SetSel(0, 7);
         view->SelectComponent(c.box);
-        view->OnBold();
+        view->Formats().OnBold();
         const CString rtf = dynamic_cast<kv::RichTextRole*>(c.box)->GetRtf();
         EXPECT_NE(rtf.Find(u"\\b"), -1) << rtf.ToUtf8();
         EXPECT_NE(rtf.Find(u"Kestrel"), -1);
-        view->OnItalic();
+        view->Formats().OnItalic();
         CHARFORMAT2 cf;
         c.text.GetSelectionCharFormat(cf);
         EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
         EXPECT_TRUE(cf.dwEffects & CFE_ITALIC);
-        view->OnBold();
+        view->Formats().OnBold();
         c.text.GetSelectionCharFormat(cf);
         EXPECT_FALSE(cf.dwEffects & CFE_BOLD);
         // A size from the toolbar's box sizes the word too, and is a change to the course.
         Course().SetModifiedFlag(FALSE);
-        view->SetFontSize(28);
+        view->Formats().SetFontSize(28);
         c.text.GetSelectionCharFormat(cf);
         EXPECT_EQ(cf.yHeight, 28 * 20);
         EXPECT_TRUE(Course().IsModified());
@@ -85,23 +85,25 @@ TEST_F(EditViewTest, LetteredAndRomanNumberingAreForTextBoxesOnly) {
     kv::rtf::RichEditModel& cell = table->GetCurrentCell()->Edit();
     TypeAndSelect(cell, u"Cell");
     view->SelectComponent(table);
-    for (void (CEditFrmVw::*command)() :
-         {&CEditFrmVw::OnNumberingUpperLetter, &CEditFrmVw::OnNumberingLowerLetter,
-          &CEditFrmVw::OnNumberingUpperRoman, &CEditFrmVw::OnNumberingLowerRoman}) {
-        (view->*command)();
+    for (void (kv::editor::TextFormatCommands::*command)() :
+         {&kv::editor::TextFormatCommands::OnNumberingUpperLetter,
+          &kv::editor::TextFormatCommands::OnNumberingLowerLetter,
+          &kv::editor::TextFormatCommands::OnNumberingUpperRoman,
+          &kv::editor::TextFormatCommands::OnNumberingLowerRoman}) {
+        (view->Formats().*command)();
         EXPECT_EQ(NumberingOf(cell), 0);
     }
-    view->OnNumberingArabic();
+    view->Formats().OnNumberingArabic();
     EXPECT_EQ(NumberingOf(cell), PFN_ARABIC);
 
     // The legacy text box: Arabic is its plain numbering, the others set their style.
     legacy->GetEdit().SetSel(0, 4);
     view->SelectComponent(legacy);
-    view->OnNumberingArabic();
+    view->Formats().OnNumberingArabic();
     EXPECT_EQ(NumberingOf(legacy->GetEdit()), PFN_ARABIC);
-    view->OnNumbering();
+    view->Formats().OnNumbering();
     EXPECT_EQ(NumberingOf(legacy->GetEdit()), 0);
-    view->OnNumberingUpperRoman();
+    view->Formats().OnNumberingUpperRoman();
     EXPECT_EQ(NumberingOf(legacy->GetEdit()), PFN_UCROMAN);
     view->SelectComponent(nullptr);
 }
@@ -113,13 +115,13 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     html->SetHtml(u"one<br>two");
     ShowScreen(screen);
     view->SelectComponent(html);
-    view->OnBold();
-    view->OnNumbering();
-    view->OnCentre();
+    view->Formats().OnBold();
+    view->Formats().OnNumbering();
+    view->Formats().OnCentre();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
-    view->OnBulleting();
+    view->Formats().OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"<ul><li>one</li><li>two</li></ul>"));
-    view->OnBulleting();
+    view->Formats().OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
     view->SelectComponent(nullptr);
 }
@@ -159,20 +161,20 @@ TEST_F(EditViewTest, AQuestionFormatsThroughItsPanelAndIgnoresEverythingWithoutO
     edit.ReplaceSel(u"Which planet");
     edit.SetSel(0, -1);
     view->SelectComponent(q);
-    view->OnBold();
+    view->Formats().OnBold();
     CHARFORMAT2 cf;
     edit.GetSelectionCharFormat(cf);
     EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
-    view->OnNumberingUpperLetter();
-    view->OnNumberingLowerRoman();
-    view->OnNumbering(); // the multiple-choice question numbers through the Arabic choice only
+    view->Formats().OnNumberingUpperLetter();
+    view->Formats().OnNumberingLowerRoman();
+    view->Formats().OnNumbering(); // the multiple-choice question numbers through the Arabic choice only
     PARAFORMAT2 pf;
     edit.GetParaFormat(pf);
     EXPECT_EQ(pf.wNumbering, 0);
-    view->OnNumberingArabic();
+    view->Formats().OnNumberingArabic();
     edit.GetParaFormat(pf);
     EXPECT_EQ(pf.wNumbering, PFN_ARABIC);
-    view->OnCentre();
+    view->Formats().OnCentre();
     edit.GetParaFormat(pf);
     EXPECT_EQ(pf.wAlignment, PFA_CENTER);
 
@@ -182,9 +184,9 @@ TEST_F(EditViewTest, AQuestionFormatsThroughItsPanelAndIgnoresEverythingWithoutO
     for (int c = 0; c <= static_cast<int>(FormatCommand::TextColour); ++c) {
         EXPECT_FALSE(kv::editor::ApplyFormat(q, static_cast<FormatCommand>(c))) << c;
     }
-    view->OnBold();
-    view->OnCentre();
-    view->ApplyTextColour(RGB(200, 0, 0));
-    view->SetFontSize(30);
+    view->Formats().OnBold();
+    view->Formats().OnCentre();
+    view->Formats().ApplyTextColour(RGB(200, 0, 0));
+    view->Formats().SetFontSize(30);
     view->SelectComponent(nullptr);
 }

@@ -35,14 +35,14 @@ protected:
             Course().AddScreen(s, after, FALSE, FALSE);
             after = s;
         }
-        view->FillCourseTree();
+        view->PaneOps()->FillCourseTree();
         library = dir / "Demo.ksvl";
         Course().LastLibraryFilename = CString::FromUtf8(library);
     }
     // Saves with the current screen and its subtree ticked.
     void SaveCurrent() {
         kv::ui::QueueDialogHandler([](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK); });
-        view->SaveToLibrary();
+        view->Library().SaveToLibrary();
     }
     std::vector<std::string> TreeNames() {
         std::vector<std::string> out;
@@ -104,7 +104,7 @@ TEST_F(LibraryCommandsTest, InsertedItemsTakeTheirPlacesInTheTreeAndItsNumbering
         EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    view->InsertFromLibrary();
+    view->Library().InsertFromLibrary();
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(TreeNames(), (std::vector<std::string>{"1 Folder", "1_1 Child A", "1_2 Child B", "2 Topic",
                                                      "3 Folder", "3_1 Child A", "3_2 Child B"}));
@@ -132,7 +132,7 @@ TEST_F(LibraryCommandsTest, AnItemPathLeavingTheLibraryFolderIsRefused) {
         dialog.m_list.NotifyListChanged();
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    view->InsertFromLibrary();
+    view->Library().InsertFromLibrary();
     std::filesystem::remove(dir.path().parent_path() / "x.kvl");
     EXPECT_EQ(Course().Screens.GetCount(), 4);
     ASSERT_EQ(boxes.Texts().size(), 1u);

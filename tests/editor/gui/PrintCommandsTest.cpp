@@ -7,6 +7,7 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/PrintedScreenWindow.h"
 #include "objects/simple/ComponentShape.h"
 #include "platform/base/files/FileBytes.h"
@@ -100,8 +101,8 @@ protected:
         second->Components.AddTail(shape);
         auto* folder = new CMetaMPage(3, u"Topic", u"", u"", 0, u"3", kv::pt_folder, -1);
         Course().AddScreen(folder, second, FALSE, FALSE);
-        view->FillCourseTree();
-        view->BuildThumbnails();
+        view->PaneOps()->FillCourseTree();
+        view->PaneOps()->BuildThumbnails();
     }
     // A skipped test leaves the fixture's windows to its tear-down, which passes over skipped
     // tests: they go first.
@@ -124,7 +125,7 @@ protected:
             dialog.CheckDlgButton(IDC_WORD_OPEN_AFTER, BST_UNCHECKED);
             d.EndDialog(IDOK);
         });
-        view->PrintToWord();
+        view->Print().PrintToWord();
     }
     COLORREF CanvasPixel(int x, int y) {
         CBitmap shown;

@@ -34,7 +34,7 @@ TEST_F(EditViewTest, CaptureScreenshotSavesTheScreenAsAJpegAndInsertsNothing) {
     const int objects = ScreenObjectCount();
 
     AnswerCapture(CString(dir / "shot.png"));
-    view->OnCaptureScreenshot();
+    view->Graphics().OnCaptureScreenshot();
     Pump();
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
@@ -49,9 +49,9 @@ TEST_F(EditViewTest, CaptureScreenshotSavesTheScreenAsAJpegAndInsertsNothing) {
 
     // Cancel saves nothing; a name without an extension is refused with a message.
     AnswerCapture(CString(dir / "cancelled.jpg"), IDCANCEL);
-    view->OnCaptureScreenshot();
+    view->Graphics().OnCaptureScreenshot();
     AnswerCapture(CString(dir / "noextension"));
-    view->OnCaptureScreenshot();
+    view->Graphics().OnCaptureScreenshot();
     Pump();
     EXPECT_FALSE(std::filesystem::exists(dir / "cancelled.jpg"));
     EXPECT_FALSE(std::filesystem::exists(dir / "noextension.jpg"));
@@ -60,7 +60,7 @@ TEST_F(EditViewTest, CaptureScreenshotSavesTheScreenAsAJpegAndInsertsNothing) {
 
     // A folder that does not exist cannot take the file, and says so.
     AnswerCapture(CString(dir / "missing/shot.jpg"));
-    view->OnCaptureScreenshot();
+    view->Graphics().OnCaptureScreenshot();
     Pump();
     ASSERT_EQ(messages.Texts().size(), 2u);
     EXPECT_NE(messages.Texts()[1].Find(u"Unable to save the screenshot"), -1) << messages.Texts()[1].ToUtf8();

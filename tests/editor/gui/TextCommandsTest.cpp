@@ -68,7 +68,7 @@ TEST_F(EditViewTest, FindButtonsWaitForATextToFind) {
         checked = true;
         d.EndDialog(IDOK);
     });
-    view->OnSearchAndReplace();
+    view->Tools().OnSearchAndReplace();
     EXPECT_TRUE(checked);
 }
 
@@ -79,7 +79,7 @@ TEST_F(EditViewTest, FindOnAScreenWithoutTextSaysSo) {
         Press(d, IDC_FIND_NEXT);
         d.EndDialog(IDOK);
     });
-    view->OnSearchAndReplace();
+    view->Tools().OnSearchAndReplace();
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"There is no TextBox in this page"}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(EditViewTest, FindTakesWholeWordsAndGoesFromMatchToMatch) {
         Press(d, IDC_FIND_NEXT);
         d.EndDialog(IDCANCEL);
     });
-    view->OnSearchAndReplace();
+    view->Tools().OnSearchAndReplace();
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].cpMin, 14);
     EXPECT_EQ(found[0].cpMax, 18);
@@ -124,7 +124,7 @@ TEST_F(EditViewTest, ReplaceAllOverTheCourseCountsEveryReplacement) {
         Press(d, IDC_FIND_REPLACE_ALL);
         d.EndDialog(IDOK);
     });
-    view->OnSearchAndReplace();
+    view->Tools().OnSearchAndReplace();
     EXPECT_EQ(PlainText(first), u"A cats sat. The cats ran.");
     EXPECT_EQ(PlainText(other), u"cats and concat");
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"3 replacements were made."}));
@@ -150,7 +150,7 @@ TEST_F(EditViewTest, ReplaceAllOverTheCourseReachesTheTextsOfQuestionPanels) {
         Press(d, IDC_FIND_REPLACE_ALL);
         d.EndDialog(IDOK);
     });
-    view->OnSearchAndReplace();
+    view->Tools().OnSearchAndReplace();
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"2 replacements were made."}));
     // The screen shown before is shown again, and the question kept its panel's text.
     EXPECT_EQ(view->GetCurrentPage(), screen);
@@ -173,7 +173,7 @@ TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
         EXPECT_EQ(dialog.m_list.GetItemText(1, 0), u"helloworld");
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    view->OnSearchWords();
+    view->Tools().OnSearchWords();
     EXPECT_EQ(rows, kSearchWordRows);
     EXPECT_EQ(screen->SearchWords, (std::vector<CString>{u"kept", u"helloworld", u"top_level-2"}));
     EXPECT_TRUE(Course().IsModified());
@@ -200,7 +200,7 @@ void AnswerOpen(const std::string& path) {
 TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne) {
     auto* last = new CMetaMPage(9, u"Last", u"banner", u"", 0, u"2", 2, -1);
     Course().AddScreen(last, screen, FALSE, FALSE);
-    view->FillCourseTree();
+    view->PaneOps()->FillCourseTree();
     view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
     kvtest::TempDir dir;
     AnswerOpen(dir.Write("q.csv", "# three questions and two lines of no known type\n"
@@ -211,7 +211,7 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
                                   "TF,Say,Yes,No,Sky is blue,B,True,False\n"));
     kv::MessageBoxRecorder boxes;
     Course().SetModifiedFlag(FALSE);
-    view->OnImportCsvQuestions();
+    view->Questions().OnImportCsvQuestions();
     // The fixture's course has no theme: the builders' messages about its buttons are not counted.
     const std::vector<CString> shown = boxes.Texts();
     EXPECT_EQ(
@@ -221,7 +221,7 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
     EXPECT_EQ(
         ScreenNames(Course().Screens),
         (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
-    EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");
+    EXPECT_EQ(view->GetCurrentPage()->GetName(), u"True False");
     EXPECT_TRUE(Course().IsModified());
     CMetaMPage* mcScreen = Course().FindScreenByOutlineKey(u"3");
     ASSERT_NE(mcScreen, nullptr);
@@ -251,9 +251,9 @@ TEST_F(EditViewTest, CsvImportRefusesAPipeAndReportsShortLinesInOneMessage) {
     const std::vector<std::string> screensBefore = ScreenNames(Course().Screens);
     kv::MessageBoxRecorder boxes;
     AnswerOpen(fifo);
-    view->OnImportCsvQuestions();
+    view->Questions().OnImportCsvQuestions();
     AnswerOpen(shortLines);
-    view->OnImportCsvQuestions();
+    view->Questions().OnImportCsvQuestions();
     EXPECT_FALSE(watchdog.Fired());
     const std::vector<CString> shown = boxes.Texts();
     ASSERT_EQ(shown.size(), 2u);

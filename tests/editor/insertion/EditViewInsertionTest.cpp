@@ -50,7 +50,7 @@ public:
             after = kv::AddScreenBlank(m_doc, name, key, after, TRUE);
             key = kv::NextOutlineId(key);
         }
-        m_view->FillCourseTree();
+        m_view->PaneOps()->FillCourseTree();
         return TRUE;
     }
     int GlossaryItemCount() const override { return 0; }
@@ -135,9 +135,9 @@ protected:
                 after = kv::AddScreenBlank(*course, CString(id), CString(id), after, TRUE);
             }
         }
-        view->FillCourseTree();
-        view->BuildThumbnails();
-        view->ResetView();
+        view->PaneOps()->FillCourseTree();
+        view->PaneOps()->BuildThumbnails();
+        view->PaneOps()->ResetView();
         return view;
     }
     void ShowScreen(CEditFrmVw* view, const char* name) {
@@ -155,12 +155,12 @@ TEST_F(EditViewInsertionTest, CtrlAltF4AddsAMultipleChoiceScreenAfterTheCurrentO
     kv::ui::SimulateKey(view, VK_F4, kv::ui::kControl | kv::ui::kAlt);
     EXPECT_EQ(Names(view->GetCourse()->Screens),
               (std::vector<std::string>{"1", "Multiple Choice", "2", "3"}));
-    CMetaMPage* screen = view->GetCurrentScreen();
+    CMetaMPage* screen = view->GetCurrentPage();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetName(), u"Multiple Choice");
     EXPECT_EQ(screen->GetType(), kv::pt_question);
     EXPECT_EQ(kv::editor::ScreenTreeIcon(screen), kv::editor::kIconIncompleteQuestion);
-    EXPECT_EQ(view->m_nCurrentThumb, 1);
+    EXPECT_EQ(view->Place().thumb, 1);
     EXPECT_TRUE(view->GetCourse()->IsModified());
     auto* question =
         dynamic_cast<CComponentMultipleChoice*>(screen->ComponentsOfType(kv::kMultipleChoice).front());
@@ -172,13 +172,13 @@ TEST_F(EditViewInsertionTest, CtrlAltF4AddsAMultipleChoiceScreenAfterTheCurrentO
 TEST_F(EditViewInsertionTest, BranchingQuestionsAreNumberedAndAnActivityCoversTheCoursePage) {
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
-    view->OnAddBranchingQuestion();
-    view->OnAddBranchingQuestion();
+    view->Questions().OnAddBranchingQuestion();
+    view->Questions().OnAddBranchingQuestion();
     EXPECT_EQ(Names(view->GetCourse()->Screens),
               (std::vector<std::string>{"1", "Branching Question - 1", "Branching Question - 2", "2", "3"}));
     kv::SetCoursePageSize(1024, 744);
-    view->AddHangman();
-    CMetaMPage* screen = view->GetCurrentScreen();
+    view->Activities().AddHangman();
+    CMetaMPage* screen = view->GetCurrentPage();
     ASSERT_EQ(screen->GetName(), u"Hangman game");
     EXPECT_EQ(screen->ComponentsOfType(kv::kHangman).front()->GetRect(), CRect(0, 0, 1024, 744));
     kv::SetCoursePageSize(1008, 680);
@@ -210,11 +210,11 @@ TEST_F(EditViewInsertionTest, AFlashQuestionIsIgnoredOnTabletAndPhoneProfilesOnl
     CKestrovaDoc* course = view->GetCourse();
     for (const char16_t* device : {u"iPad landscape", u"IPHONE 5"}) {
         course->DeviceName = device;
-        view->OnInsertFlashQuestion();
+        view->Questions().OnInsertFlashQuestion();
         EXPECT_EQ(course->Screens.GetCount(), 3) << CString(device).ToUtf8();
     }
     course->DeviceName = u"Desktop ipad-like";
-    view->OnInsertFlashQuestion();
+    view->Questions().OnInsertFlashQuestion();
     EXPECT_EQ(course->Screens.GetCount(), 4);
 }
 
@@ -225,16 +225,16 @@ TEST_F(EditViewInsertionTest, AMultipleChoiceScreenInTheLastAssessmentTopicCarri
     course->LastAssessmentTopic = TRUE;
     course->AssmntFeedBackCorrect = u"Assessed right";
     ShowScreen(view, "Last topic screen");
-    ASSERT_EQ(view->GetCurrentScreen()->GetName(), u"Last topic screen");
-    view->OnMultipleChoice();
+    ASSERT_EQ(view->GetCurrentPage()->GetName(), u"Last topic screen");
+    view->Questions().OnMultipleChoice();
     auto* question = dynamic_cast<CComponentMultipleChoice*>(
-        view->GetCurrentScreen()->ComponentsOfType(kv::kMultipleChoice).front());
+        view->GetCurrentPage()->ComponentsOfType(kv::kMultipleChoice).front());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->GetCorrectFeedback(), u"Assessed right");
     ShowScreen(view, "First topic");
-    view->OnMultipleChoice();
+    view->Questions().OnMultipleChoice();
     question = dynamic_cast<CComponentMultipleChoice*>(
-        view->GetCurrentScreen()->ComponentsOfType(kv::kMultipleChoice).front());
+        view->GetCurrentPage()->ComponentsOfType(kv::kMultipleChoice).front());
     EXPECT_EQ(question->GetCorrectFeedback(), course->FeedBackCorrect);
 }
 
@@ -244,7 +244,7 @@ TEST_F(EditViewInsertionTest, ImportToGlossaryOnlyShowsOneMessageWithTheTotal) {
     Importers importers(view);
     m_messages->Clear();
     AnswerImport("a.docx;b.docx;c.docx", "", FALSE, TRUE);
-    view->OnImportNewDocument();
+    view->Inserts().OnImportNewDocument();
     EXPECT_EQ(m_messages->Texts(),
               (std::vector<CString>{u"Import Glossary document(s) completed - 3 glossary items created."}));
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
@@ -258,7 +258,7 @@ TEST_F(EditViewInsertionTest, ImportAsANewTopicAppendsTheTopicAndPlacesTheScreen
     const int topics = course->ImportTopics.GetCount();
     m_messages->Clear();
     AnswerImport("new.docx", "New topic", TRUE, FALSE);
-    view->OnImportNewDocument();
+    view->Inserts().OnImportNewDocument();
     EXPECT_EQ(course->ImportTopics.GetCount(), topics + 1);
     EXPECT_EQ(course->ImportTopics.GetTail()->TopicName, u"New topic");
     EXPECT_EQ(
@@ -272,8 +272,8 @@ TEST_F(EditViewInsertionTest, ImportAsANewTopicAppendsTheTopicAndPlacesTheScreen
 TEST_F(EditViewInsertionTest, TwoGlossaryTermsBecomeTheGlossaryFoldersLastChildrenInOrder) {
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
-    view->AddGlossaryScreen(u"Apple", u"A fruit.");
-    view->AddGlossaryScreen(u"Pear", u"Another fruit.");
+    view->Inserts().AddGlossaryScreen(u"Apple", u"A fruit.");
+    view->Inserts().AddGlossaryScreen(u"Pear", u"Another fruit.");
     kv::editor::LeftPane* pane = view->PaneOps();
     kv::CourseTree::Item* folder = nullptr;
     for (const auto& root : pane->Tree().Roots()) {

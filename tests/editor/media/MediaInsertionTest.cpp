@@ -127,9 +127,9 @@ protected:
 
 TEST_F(MediaInsertionTest, AVideoLandsInItsBoxAndStartsWithoutAController) {
     AnswerImport(u"/clips/intro.mp4", 0, 0);
-    view->AddMedia(kVideoCommand);
+    view->Inserts().AddMedia(kVideoCommand);
     AnswerImport(u"/clips/movie.swf", 0, 0);
-    view->AddMedia(kVideoCommand);
+    view->Inserts().AddMedia(kVideoCommand);
     const auto videos = OnScreen<CComponentVideo>(kv::kVideo);
     ASSERT_EQ(videos.size(), 2u);
     EXPECT_EQ(videos[0]->GetRect(), CRect(10, 102, 400, 492));
@@ -143,7 +143,7 @@ TEST_F(MediaInsertionTest, APdfIsPlacedAtFifteenAndSelected) {
         d.SetDlgItemText(IDC_MEDIA_PATH, u"/docs/guide.pdf");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->AddMedia(kPdfCommand);
+    view->Inserts().AddMedia(kPdfCommand);
     const auto videos = OnScreen<CComponentVideo>(kv::kVideo);
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(videos[0]->GetRect(), CRect(15, 107, 405, 497));
@@ -155,9 +155,9 @@ TEST_F(MediaInsertionTest, OnAPageTwiceAsLargeEveryNumberDoubles) {
     kv::SetCoursePageSize(2016, 1360);
     kv::GetAppState().m_fPageScale = 2.0f;
     AnswerImport(u"/clips/intro.mp4", 1, 1);
-    view->AddMedia(kVideoCommand);
+    view->Inserts().AddMedia(kVideoCommand);
     kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
-    view->AddMedia(kPdfCommand);
+    view->Inserts().AddMedia(kPdfCommand);
     const auto videos = OnScreen<CComponentVideo>(kv::kVideo);
     ASSERT_EQ(videos.size(), 2u);
     EXPECT_EQ(videos[0]->GetRect(), CRect(20, 204, 800, 984));
@@ -172,7 +172,7 @@ TEST_F(MediaInsertionTest, AnEmbedCodeWithoutASizeEndsAtTheDefaults) {
         d.GetDlgItem(IDOK)->EnableWindow(TRUE);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->AddMedia(kYouTubeCommand);
+    view->Inserts().AddMedia(kYouTubeCommand);
     const auto videos = OnScreen<CComponentYouTube>(kv::kYouTube);
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(videos[0]->GetRect(), CRect(36, 92, 640, 385));
@@ -181,7 +181,7 @@ TEST_F(MediaInsertionTest, AnEmbedCodeWithoutASizeEndsAtTheDefaults) {
 
 TEST_F(MediaInsertionTest, ButtonControlsMakeAPairAndTheSameFileAgainIsRefused) {
     AnswerImport(u"/sounds/voice.mp3", 0, 1);
-    view->AddMedia(kAudioCommand);
+    view->Inserts().AddMedia(kAudioCommand);
     auto audio = OnScreen<CComponentAudio>(kv::kAudio);
     ASSERT_EQ(audio.size(), 2u);
     EXPECT_EQ(audio[0]->IsPlayButton(), 1);
@@ -191,21 +191,21 @@ TEST_F(MediaInsertionTest, ButtonControlsMakeAPairAndTheSameFileAgainIsRefused) 
     EXPECT_TRUE(boxes.Texts().empty());
 
     AnswerImport(u"/SOUNDS/voice.mp3", 0, 1);
-    view->AddMedia(kAudioCommand);
+    view->Inserts().AddMedia(kAudioCommand);
     EXPECT_EQ(OnScreen<CComponentAudio>(kv::kAudio).size(), 2u);
     const CString refused(u"There is already audio file\n/sounds/voice.mp3\non this screen");
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refused, refused}));
 
     boxes.Clear();
     AnswerImport(u"/sounds/voice.mp3", 0, 0);
-    view->AddMedia(kAudioCommand);
+    view->Inserts().AddMedia(kAudioCommand);
     EXPECT_EQ(OnScreen<CComponentAudio>(kv::kAudio).size(), 2u) << "the single play button is refused too";
     EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 TEST_F(MediaInsertionTest, ASingleSoundStartsByItself) {
     AnswerImport(u"/sounds/bell.wav", 0, 0);
-    view->AddMedia(kAudioCommand);
+    view->Inserts().AddMedia(kAudioCommand);
     const auto audio = OnScreen<CComponentAudio>(kv::kAudio);
     ASSERT_EQ(audio.size(), 1u);
     EXPECT_EQ(audio[0]->IsPlayButton(), 1);
@@ -216,7 +216,7 @@ TEST_F(MediaInsertionTest, RecordNarrationShowsOnlyTheRecorderAndNeedsARecording
     const int before = ScreenObjectCount();
     kv::ui::ClearShownDialogCaptions();
     kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDC_REC_ADD)->SendMessage(BM_CLICK); });
-    view->AddMedia(kNarrationCommand);
+    view->Inserts().AddMedia(kNarrationCommand);
     ASSERT_EQ(kv::ui::ShownDialogCaptions().size(), 1u);
     EXPECT_EQ(kv::ui::ShownDialogCaptions()[0].Find(u"Narration recorder"), 0);
     EXPECT_EQ(ScreenObjectCount(), before) << "Add without a recording places nothing";
@@ -228,10 +228,10 @@ TEST_F(MediaInsertionTest, CancelAddsNothing) {
          {kAudioCommand, kVideoCommand, kFlashCommand, kFlashVideoCommand, kGifCommand, kPdfCommand,
           kYouTubeCommand, kFacebookCommand, kSilverlightCommand, kHTML5Command}) {
         kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
-        view->AddMedia(command);
+        view->Inserts().AddMedia(command);
     }
     kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
-    view->AddSlideshow();
+    view->Activities().AddSlideshow();
     EXPECT_EQ(ScreenObjectCount(), before);
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), 0);
 }
@@ -242,7 +242,7 @@ TEST_F(MediaInsertionTest, AnEmptySlideshowIsStillASlideshow) {
         d.SetDlgItemText(IDC_MEDIA_VERSION, u"75");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->AddSlideshow();
+    view->Activities().AddSlideshow();
     const auto shows = OnScreen<CComponentSlideshow>(kv::kSlideshow);
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_TRUE(shows[0]->GetSlides().empty());
@@ -264,7 +264,7 @@ protected:
             static_cast<CDlgAddMagnifier&>(d).m_crBorder = colour;
             d.EndDialog(IDOK);
         });
-        view->OnMagnifier();
+        view->Activities().OnMagnifier();
     }
 };
 
@@ -294,7 +294,7 @@ TEST_F(MagnifierTest, TwoMagnifiersGetDifferentNamesAndOnlyPicturesGetOne) {
     EXPECT_NE(lenses[0]->GetMagnifierKey(), lenses[1]->GetMagnifierKey());
 
     Canvas()->SetSelectedDirectly(rectangle);
-    view->OnMagnifier();
+    view->Activities().OnMagnifier();
     EXPECT_EQ(OnScreen<CComponentMagnifier>(kv::kMagnifier).size(), 2u);
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), 0) << "no dialog for a shape";
     EXPECT_EQ(Canvas()->GetSelectedComponent(), rectangle);

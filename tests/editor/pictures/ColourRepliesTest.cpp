@@ -28,7 +28,7 @@ TEST_F(ColourRepliesTest, ShapesTakeTheReplyOnTheTargetOfTheLastColourCommand) {
     view->SelectComponent(shape);
     screen->SetThumbDirty(FALSE);
 
-    view->m_bColourTargetFill = TRUE; // "Fill Color"
+    view->Drawing().SetColourTargetFill(true); // "Fill Color"
     EXPECT_EQ(Reply(kColourReply, kBlue, 0), 1);
     EXPECT_TRUE(shape->IsFilled());
     EXPECT_EQ(shape->GetFillColour(), kBlue);
@@ -39,7 +39,7 @@ TEST_F(ColourRepliesTest, ShapesTakeTheReplyOnTheTargetOfTheLastColourCommand) {
     EXPECT_EQ(shape->GetFillColour(), RGB(9, 9, 9)) << "the colour that came with the reply is kept";
     EXPECT_FALSE(shape->IsOutlined());
 
-    view->m_bColourTargetFill = FALSE; // "Line Color"
+    view->Drawing().SetColourTargetFill(false); // "Line Color"
     Reply(kColourReply, kBlue, 0);
     EXPECT_TRUE(shape->IsOutlined());
     EXPECT_EQ(shape->GetLineColour(), kBlue);
@@ -62,7 +62,7 @@ TEST_F(ColourRepliesTest, ALineTakesEitherColourAndTextTakesBlackForTheDefaultBo
     view->SelectComponent(stroke);
     for (const BOOL fill : {TRUE, FALSE}) {
         const COLORREF colour = fill ? RGB(200, 0, 0) : RGB(0, 200, 0);
-        view->m_bColourTargetFill = fill;
+        view->Drawing().SetColourTargetFill(fill);
         Reply(kColourReply, colour, 1);
         EXPECT_EQ(stroke->GetLineColour(), colour);
     }

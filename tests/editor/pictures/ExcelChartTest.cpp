@@ -76,7 +76,7 @@ TEST_F(ExcelChartTest, StartThenImportInsertsTheChartPictureWithItsWorkbook) {
         ChartPress(d, IDC_CHART_START);
         ChartPress(d, IDC_CHART_IMPORT);
     });
-    view->OnAddExcelChart();
+    view->Inserts().OnAddExcelChart();
 
     std::vector<CComponentImage*> pictures = ChartPictures(screen);
     ASSERT_EQ(pictures.size(), before + 1);
@@ -93,7 +93,7 @@ TEST_F(ExcelChartTest, StartThenImportInsertsTheChartPictureWithItsWorkbook) {
 
     // Cancel inserts nothing.
     kv::ui::QueueDialogHandler([](CDialog& d) { ChartPress(d, IDCANCEL); });
-    view->OnAddExcelChart();
+    view->Inserts().OnAddExcelChart();
     EXPECT_EQ(ChartPictures(screen).size(), before + 1);
 }
 

@@ -90,8 +90,8 @@ protected:
 TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
     view->SetCurrentPage(nullptr);
     const int before = kv::ui::UnansweredDialogCount();
-    view->OnAddGraphicFromFile();
-    view->OnAddGraphicFromLibrary();
+    view->Graphics().OnAddGraphicFromFile();
+    view->Graphics().OnAddGraphicFromLibrary();
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), before) << "no dialog without a screen";
     EXPECT_EQ(boxes.Texts(),
               (std::vector<CString>{u"You must select a screen before inserting a new graphic.",
@@ -108,7 +108,7 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
         d.SetDlgItemText(IDC_GRAPHIC_PATH, CString::FromUtf8(text));
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnAddGraphicFromFile();
+    view->Graphics().OnAddGraphicFromFile();
     EXPECT_TRUE(Pictures().empty());
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0],
@@ -129,7 +129,7 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
                            IDC_GRAPHIC_BORDER_BEVELLED);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnAddGraphicFromFile();
+    view->Graphics().OnAddGraphicFromFile();
     ASSERT_EQ(Pictures().size(), 1u);
     CComponentImage* added = Pictures()[0];
     EXPECT_EQ(added->GetImageFile(), png);
@@ -142,7 +142,7 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
 
     // Cancel adds nothing.
     Next<CDlgInsertImage>([](CDlgInsertImage& d) { d.EndDialog(IDCANCEL); });
-    view->OnAddGraphicFromFile();
+    view->Graphics().OnAddGraphicFromFile();
     EXPECT_EQ(Pictures().size(), 1u);
 }
 
@@ -151,7 +151,7 @@ TEST_F(GraphicDialogsTest, AddingFromTheLibraryTakesTheKeywordsAsBothTextsWhenTh
         d.m_strFile = u"missing.png";
         d.EndDialog(IDOK);
     });
-    view->OnAddGraphicFromLibrary();
+    view->Graphics().OnAddGraphicFromLibrary();
     EXPECT_TRUE(Pictures().empty()) << "a name the library lacks adds nothing";
 
     Next<CDlgInsertGraphicFromLib>([](CDlgInsertGraphicFromLib& d) {
@@ -162,7 +162,7 @@ TEST_F(GraphicDialogsTest, AddingFromTheLibraryTakesTheKeywordsAsBothTextsWhenTh
         d.m_nBorderStyle = 0;
         d.EndDialog(IDOK);
     });
-    view->OnAddGraphicFromLibrary();
+    view->Graphics().OnAddGraphicFromLibrary();
     ASSERT_EQ(Pictures().size(), 1u);
     CComponentImage* added = Pictures()[0];
     EXPECT_EQ(added->GetImageFile(), libraryPicture);
@@ -175,10 +175,10 @@ TEST_F(GraphicDialogsTest, AddingFromTheLibraryTakesTheKeywordsAsBothTextsWhenTh
 TEST_F(GraphicDialogsTest, TheReplaceCommandsWantASelectedPicture) {
     view->SelectComponent(rectangle);
     const int before = kv::ui::UnansweredDialogCount();
-    view->OnReplaceGraphicFromFile();
-    view->OnReplaceGraphicFromLibrary();
-    view->OnReplaceAltTitleText();
-    view->OnKeywords();
+    view->Graphics().OnReplaceGraphicFromFile();
+    view->Graphics().OnReplaceGraphicFromLibrary();
+    view->Graphics().OnReplaceAltTitleText();
+    view->Graphics().OnKeywords();
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), before);
     EXPECT_EQ(boxes.Texts(), std::vector<CString>(4, CString(u"Please select an image.")));
 }
@@ -199,13 +199,13 @@ TEST_F(GraphicDialogsTest, ReplaceFromFileOpensOnThePictureAndTakesEverythingOnO
         EXPECT_TRUE(d.IsDlgButtonChecked(IDC_GRAPHIC_BORDER_BEVELLED));
         d.EndDialog(IDCANCEL);
     });
-    view->OnReplaceGraphicFromFile();
+    view->Graphics().OnReplaceGraphicFromFile();
     Next<CDlgInsertImage>([](CDlgInsertImage& d) {
         d.SetDlgItemText(IDC_GRAPHIC_PATH, u"");
         d.SetDlgItemText(IDC_GRAPHIC_ALT_TEXT, u"dropped");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnReplaceGraphicFromFile();
+    view->Graphics().OnReplaceGraphicFromFile();
     EXPECT_EQ(picture->GetImageFile(), old);
     EXPECT_EQ(picture->GetAltText(), CString(u"old alt"));
     EXPECT_FALSE(screen->IsThumbDirty());
@@ -219,7 +219,7 @@ TEST_F(GraphicDialogsTest, ReplaceFromFileOpensOnThePictureAndTakesEverythingOnO
         d.CheckDlgButton(IDC_GRAPHIC_BORDER, BST_UNCHECKED);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnReplaceGraphicFromFile();
+    view->Graphics().OnReplaceGraphicFromFile();
     EXPECT_EQ(picture->GetImageFile(), wide);
     EXPECT_EQ(picture->GetAltText(), CString(u"new alt"));
     EXPECT_EQ(picture->GetTitleText(), CString(u"new title"));
@@ -272,7 +272,7 @@ TEST_F(GraphicDialogsTest, ReplacingAPlaceholderStartsInTheCoursesFolder) {
             d.GetDlgItem(IDC_GRAPHIC_BROWSE)->SendMessage(BM_CLICK);
             d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
-        view->OnReplaceGraphicFromFile();
+        view->Graphics().OnReplaceGraphicFromFile();
         EXPECT_EQ(path, c.path) << c.what;
         EXPECT_EQ(asked.initialPath, c.initialPath) << c.what;
         EXPECT_EQ(kv::PathToSlashes(asked.initialFolder), kv::PathToSlashes(c.folder)) << c.what;
@@ -331,12 +331,12 @@ TEST_F(GraphicDialogsTest, TheViewsTextCommandsStoreOnOkOnlyAndMarkTheThumbnail)
         d.SetDlgItemText(IDC_GRAPHIC_KEYWORD, u"dropped");
         d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
-    view->OnKeywords();
+    view->Graphics().OnKeywords();
     Next<CDlgAltText>([](CDlgAltText& d) {
         d.SetDlgItemText(IDC_GRAPHIC_ALT_TEXT, u"dropped");
         d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
-    view->OnReplaceAltTitleText();
+    view->Graphics().OnReplaceAltTitleText();
     EXPECT_EQ(picture->GetKeywords(), CString(u"old words"));
     EXPECT_EQ(picture->GetAltText(), CString(u"old alt"));
     EXPECT_FALSE(screen->IsThumbDirty());
@@ -345,7 +345,7 @@ TEST_F(GraphicDialogsTest, TheViewsTextCommandsStoreOnOkOnlyAndMarkTheThumbnail)
         d.SetDlgItemText(IDC_GRAPHIC_KEYWORD, u"harbour");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnKeywords();
+    view->Graphics().OnKeywords();
     EXPECT_EQ(picture->GetKeywords(), CString(u"harbour"));
     EXPECT_TRUE(screen->IsThumbDirty());
 
@@ -354,7 +354,7 @@ TEST_F(GraphicDialogsTest, TheViewsTextCommandsStoreOnOkOnlyAndMarkTheThumbnail)
         d.SetDlgItemText(IDC_GRAPHIC_TITLE_TEXT, u"A title");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
-    view->OnReplaceAltTitleText();
+    view->Graphics().OnReplaceAltTitleText();
     EXPECT_EQ(picture->GetTitleText(), CString(u"A title"));
     EXPECT_EQ(picture->GetAltText(), CString(u"old alt"));
     EXPECT_TRUE(screen->IsThumbDirty());

@@ -4,6 +4,7 @@
 #include "editor/windows/WindowFixture.h"
 
 #include "document/MetaMPage.h"
+#include "editor/pane/LeftPane.h"
 #include "objects/ComponentTypes.h"
 #include "objects/media/ComponentVideo.h"
 #include "objects/pictures/ComponentImage.h"
@@ -97,7 +98,7 @@ TEST_F(PasteAndDropTest, APngFromAnotherProgramIsPastedAsALoadingPictureFileAndN
     ASSERT_TRUE(WaitFor([] { return IsClipboardFormatAvailable(CF_DIB) != 0; }, 5000));
 
     const size_t before = ObjectsOf(screen).size();
-    view->PasteImage(50, 100, 0, CString());
+    view->Drops().PasteImage(50, 100, 0, CString());
     const std::string first = folder + "/DemoCourse_Image_1_" + std::to_string(before + 1) + ".wmf";
     ASSERT_TRUE(fs::exists(first)) << first;
     CxImage loaded;
@@ -120,7 +121,7 @@ TEST_F(PasteAndDropTest, APngFromAnotherProgramIsPastedAsALoadingPictureFileAndN
     keeper->SetPosition(CRect(0, 0, 40, 30), FALSE);
     screen->AddComponent(keeper);
     MemoryPicture(10, 10);
-    view->PasteImage(60, 100, 0, CString());
+    view->Drops().PasteImage(60, 100, 0, CString());
     EXPECT_EQ(ReadBytes(first), firstBytes) << "the first file is kept";
     const std::string second = folder + "/DemoCourse_Image_1_" + std::to_string(before + 2) + ".wmf";
     EXPECT_TRUE(fs::exists(second)) << second;
@@ -140,7 +141,7 @@ TEST_F(PasteAndDropTest, APastedPictureShrinksToThePageBetweenTheBars) {
         Course().HideNavigationBar = c.hideBars;
         Course().HideTopBar = c.hideBars;
         MemoryPicture(1016, 500);
-        view->PasteImage(c.at.x, c.at.y, 0, CString());
+        view->Drops().PasteImage(c.at.x, c.at.y, 0, CString());
         std::vector<CComponentImage*> pictures = Kind<CComponentImage>(screen);
         ASSERT_FALSE(pictures.empty());
         const CRect rect = pictures.back()->GetRect();
@@ -150,7 +151,7 @@ TEST_F(PasteAndDropTest, APastedPictureShrinksToThePageBetweenTheBars) {
     // No picture on the clipboard: nothing changes.
     const size_t count = ObjectsOf(screen).size();
     kv::ui::SetClipboardBackend(std::make_shared<kv::ui::MemoryClipboard>());
-    view->PasteImage(10, 10, 0, CString());
+    view->Drops().PasteImage(10, 10, 0, CString());
     EXPECT_EQ(ObjectsOf(screen).size(), count);
 }
 
@@ -190,10 +191,10 @@ TEST_F(PasteAndDropTest, DroppedFilesCascadeFromTheDropPointAndOnlyKnownKindsAre
     // where the desktop names it only at the drop.
     COleDataObject data;
     data.SetFiles({CString::FromUtf8(txt)}, CPoint(0, 0));
-    EXPECT_EQ(view->OnDragEnter(&data, 0, CPoint(0, 0)), DROPEFFECT_NONE);
+    EXPECT_EQ(view->Drops().OnDragEnter(&data, 0, CPoint(0, 0)), DROPEFFECT_NONE);
     COleDataObject both;
     both.SetFiles({CString::FromUtf8(txt), CString::FromUtf8(png)}, CPoint(0, 0));
-    EXPECT_EQ(view->OnDragOver(&both, 0, CPoint(0, 0)), DROPEFFECT_COPY);
+    EXPECT_EQ(view->Drops().OnDragOver(&both, 0, CPoint(0, 0)), DROPEFFECT_COPY);
     const size_t count = ObjectsOf(screen).size();
     kv::ui::DeliverFileDrop(view, {CString::FromUtf8(txt)}, ViewPointOf(drop));
     Pump();
@@ -202,7 +203,7 @@ TEST_F(PasteAndDropTest, DroppedFilesCascadeFromTheDropPointAndOnlyKnownKindsAre
 
 TEST_F(PasteAndDropTest, ADropWithoutAScreenMakesABlankOneUnlessTheCourseHasAMenu) {
     const std::string png = WritePng(files / "a.png", 20, 20);
-    view->FillCourseTree(); // the tree holds the course's screens, as in the program
+    view->PaneOps()->FillCourseTree(); // the tree holds the course's screens, as in the program
     Pump();
     screen->HideComponents();
     view->SetCurrentPage(nullptr);

@@ -55,7 +55,7 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
         EXPECT_EQ(d.m_strAlign, CString(u"center"));
         Press(d, IDCANCEL);
     });
-    view->OnFlipcard();
+    view->Graphics().OnFlipcard();
     EXPECT_EQ(picture->GetFlipcardString2(), CString(u"right"));
     EXPECT_TRUE(picture->GetFlipCard());
 
@@ -66,7 +66,7 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
         Press(d, IDC_FLIP_CLEAR);
         Press(d, IDCANCEL);
     });
-    view->OnFlipcard();
+    view->Graphics().OnFlipcard();
     EXPECT_TRUE(picture->GetFlipCard());
     EXPECT_EQ(picture->GetFlipcardString6(), CString(u"Old text"));
 
@@ -79,7 +79,7 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
         d.SetDlgItemText(IDC_FLIP_TEXT, u"");
         Press(d, IDOK);
     });
-    view->OnFlipcard();
+    view->Graphics().OnFlipcard();
     EXPECT_FALSE(picture->GetFlipCard());
     EXPECT_EQ(picture->GetFlipcardString3(), CString(u"top"));
     EXPECT_TRUE(picture->GetFlipcardString6().IsEmpty());
@@ -89,7 +89,7 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
     picture->SetFlipcardString6(u"Again");
     boxes.Answer(IDYES);
     Next<CDlgFlipcard>([](CDlgFlipcard& d) { Press(d, IDC_FLIP_CLEAR); });
-    view->OnFlipcard();
+    view->Graphics().OnFlipcard();
     EXPECT_FALSE(picture->GetFlipCard());
     EXPECT_TRUE(picture->GetFlipcardString6().IsEmpty());
 }
@@ -103,7 +103,7 @@ TEST_F(PictureCommandsTest, TheKenBurnsDialogGetsThePicturesRectangle) {
         d.m_strTitleText = u"New title";
         d.EndDialog(IDOK);
     });
-    view->OnKenBurnsEffect();
+    view->Graphics().OnKenBurnsEffect();
     EXPECT_EQ(given, CRect(200, 150, 500, 350));
     EXPECT_EQ(picture->GetTitleText(), CString(u"New title"));
     for (int i = 0; i < 4; ++i) {
@@ -114,12 +114,12 @@ TEST_F(PictureCommandsTest, TheKenBurnsDialogGetsThePicturesRectangle) {
         d.m_strTitleText = u"Dropped";
         d.EndDialog(IDCANCEL);
     });
-    view->OnKenBurnsEffect();
+    view->Graphics().OnKenBurnsEffect();
     EXPECT_EQ(picture->GetTitleText(), CString(u"New title"));
     view->SelectComponent(nullptr);
     const int before = kv::ui::UnansweredDialogCount();
-    view->OnKenBurnsEffect();
-    view->OnFlipcard();
+    view->Graphics().OnKenBurnsEffect();
+    view->Graphics().OnFlipcard();
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), before);
 }
 
@@ -197,7 +197,7 @@ TEST_F(PictureCommandsTest, AddToScreenMakesATextBoxWithATableOrATableObject) {
         Press(d, IDOK);
     });
     const int before = static_cast<int>(screen->Components.GetCount());
-    view->OnTableAddToScreen();
+    view->TablesAndLinks().OnTableAddToScreen();
     ASSERT_EQ(static_cast<int>(screen->Components.GetCount()), before + 1);
     auto* box = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());
     ASSERT_NE(box, nullptr) << "a text box, not a table object";
@@ -212,7 +212,7 @@ TEST_F(PictureCommandsTest, AddToScreenMakesATextBoxWithATableOrATableObject) {
 
     Course().KeepClassicTextboxes = TRUE;
     kv::ui::QueueDialogHandler([](CDialog& d) { Press(d, IDOK); });
-    view->OnTableAddToScreen();
+    view->TablesAndLinks().OnTableAddToScreen();
     ASSERT_EQ(static_cast<int>(screen->Components.GetCount()), before + 2);
     auto* object = dynamic_cast<CComponentTable*>(screen->Components.GetTail());
     ASSERT_NE(object, nullptr);

@@ -168,12 +168,12 @@ TEST_F(PictureWindowTest, TheEditViewsLinkMenuReachesTheSelectedPicture) {
         dlg.m_strUrl = u"https://example.org/map";
         dlg.EndDialog(IDOK);
     });
-    view->OnLinkInsert();
+    view->TablesAndLinks().OnLinkInsert();
     Pump();
     EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
     ASSERT_TRUE(picture->HasLink());
     EXPECT_EQ(picture->GetLink().Address, CString(u"https://example.org/map"));
-    view->OnLinkDelete();
+    view->TablesAndLinks().OnLinkDelete();
     EXPECT_FALSE(picture->HasLink());
 }
 } // namespace

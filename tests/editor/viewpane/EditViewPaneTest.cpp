@@ -69,9 +69,9 @@ protected:
         for (const char* id : {"1", "2", "3"}) {
             after = kv::AddScreenBlank(*course, CString(id), CString(id), after, TRUE);
         }
-        view->FillCourseTree();
-        view->BuildThumbnails();
-        view->ResetView();
+        view->PaneOps()->FillCourseTree();
+        view->PaneOps()->BuildThumbnails();
+        view->PaneOps()->ResetView();
         return view;
     }
 };
@@ -83,17 +83,17 @@ TEST_F(EditViewPaneTest, F5InTheTreeAddsABlankScreenAfterTheCurrentOne) {
     kv::editor::LeftPane* pane = view->PaneOps();
     ASSERT_NE(pane->TreeCtrl(), nullptr);
     ASSERT_NE(pane->ThumbList(), nullptr);
-    ASSERT_EQ(view->GetCurrentScreen()->GetName(), u"1");
-    EXPECT_NE(view->m_hCurrentTreeItem, nullptr);
+    ASSERT_EQ(view->GetCurrentPage()->GetName(), u"1");
+    EXPECT_NE(view->Place().treeItem, nullptr);
     view->GetCourse()->SetModifiedFlag(FALSE);
     view->GetLeftPane()->SetActivePage(kv::editor::kCourseTreePage);
     ChooseBlank();
     kv::ui::SimulateKey(pane->TreeCtrl(), VK_F5);
     EXPECT_EQ(Keys(view->GetCourse()->Screens), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"Click to change the label");
-    EXPECT_EQ(view->GetCurrentScreen()->GetOutlineKey(), u"2");
+    EXPECT_EQ(view->GetCurrentPage()->GetName(), u"Click to change the label");
+    EXPECT_EQ(view->GetCurrentPage()->GetOutlineKey(), u"2");
     EXPECT_TRUE(view->GetCourse()->IsModified());
-    EXPECT_EQ(view->m_nCurrentThumb, 1);
+    EXPECT_EQ(view->Place().thumb, 1);
     EXPECT_EQ(pane->ThumbList()->GetItemText(3, 0), u"4");
     EXPECT_FALSE(kvtest::Screenshot(Frame(), "edit-view-left-pane").empty());
 }
@@ -106,18 +106,18 @@ TEST_F(EditViewPaneTest, CopyAndPasteInTheThumbnailsDuplicateAScreenUntilItIsDel
     ASSERT_NE(list, nullptr);
     // The shortcut menu's Copy and Paste.
     list->SendMessage(WM_COMMAND, kv::editor::ID_COPY_SCREEN);
-    ASSERT_EQ(view->GetCopiedScreen(), view->GetCourse()->Screens.GetHead());
+    ASSERT_EQ(view->Clipboard().GetCopiedScreen(), view->GetCourse()->Screens.GetHead());
     list->SendMessage(WM_COMMAND, kv::editor::ID_PASTE_SCREEN);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
     EXPECT_EQ(pane->Tree().GetCount(), 4);
     EXPECT_EQ(list->GetItemCount(), 4);
 
     // Deleting the copied screen: a later paste does nothing.
-    CMetaMPage* copied = view->GetCopiedScreen();
+    CMetaMPage* copied = view->Clipboard().GetCopiedScreen();
     kv::MessageBoxRecorder boxes;
     boxes.Answer(IDYES);
     EXPECT_TRUE(pane->DeleteScreenTreeItem(copied));
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
     list->SendMessage(WM_COMMAND, kv::editor::ID_PASTE_SCREEN);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
@@ -129,7 +129,7 @@ namespace {
 CComponentRectangle* SelectedRectangle(CEditFrmVw* view) {
     auto* rectangle = new CComponentRectangle();
     rectangle->SetPosition(CRect(100, 100, 300, 200), FALSE);
-    view->GetCurrentScreen()->Components.AddTail(rectangle);
+    view->GetCurrentPage()->Components.AddTail(rectangle);
     view->SelectComponent(rectangle);
     return rectangle;
 }
@@ -142,14 +142,14 @@ TEST_F(EditViewPaneTest, CtrlCAndCtrlVTypedInTheThumbnailsDuplicateAScreenNotThe
     CDragDropListCtrl* list = pane->ThumbList();
     ASSERT_NE(list, nullptr);
     CMetaMPage* first = view->GetCourse()->Screens.GetHead();
-    ASSERT_EQ(view->GetCurrentScreen(), first);
+    ASSERT_EQ(view->GetCurrentPage(), first);
     SelectedRectangle(view);
     const auto objects = first->Components.GetCount();
     view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
     list->SetFocus();
     kv::ui::SimulateKey(list, 'C', kv::ui::kControl);
-    EXPECT_EQ(view->GetCopiedScreen(), first);
-    EXPECT_EQ(view->GetClipboardCount(), 0);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), first);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 0);
     kv::ui::SimulateKey(list, 'V', kv::ui::kControl);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
     EXPECT_EQ(pane->Tree().GetCount(), 4);
@@ -167,8 +167,8 @@ TEST_F(EditViewPaneTest, CtrlCInTheTreeCopiesNeitherTheScreenNorTheSelectedObjec
     tree->SetFocus();
     // The tree passes on only the function keys; the frame's copy does not get the key either.
     kv::ui::SimulateKey(tree, 'C', kv::ui::kControl);
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
-    EXPECT_EQ(view->GetClipboardCount(), 0);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 0);
     view->SelectComponent(nullptr);
 }
 
@@ -176,7 +176,7 @@ TEST_F(EditViewPaneTest, TheEditMenusCopyAndPasteAndTheCanvasKeysStillReachTheOb
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
     CComponentRectangle* rectangle = SelectedRectangle(view);
-    CMetaMPage* screen = view->GetCurrentScreen();
+    CMetaMPage* screen = view->GetCurrentPage();
     ASSERT_NE(screen, nullptr);
     const auto objects = screen->Components.GetCount();
     const auto pastes = [screen, objects] { return screen->Components.GetCount() - objects; };
@@ -184,22 +184,22 @@ TEST_F(EditViewPaneTest, TheEditMenusCopyAndPasteAndTheCanvasKeysStillReachTheOb
     view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
     view->PaneOps()->ThumbList()->SetFocus();
     Frame()->SendMessage(WM_COMMAND, ID_EDIT_COPY);
-    EXPECT_EQ(view->GetClipboardCount(), 1);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 1);
     Frame()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
     EXPECT_EQ(pastes(), 1);
     // The canvas's own keys.
-    view->ClearClipboard();
+    view->Clipboard().ClearClipboard();
     view->SelectComponent(rectangle);
     view->GetCanvas()->SetFocus();
     kv::ui::SimulateKey(view->GetCanvas(), 'C', kv::ui::kControl);
-    EXPECT_EQ(view->GetClipboardCount(), 1);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 1);
     kv::ui::SimulateKey(view->GetCanvas(), 'V', kv::ui::kControl);
     EXPECT_EQ(pastes(), 2);
     // No screen was copied.
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
     view->SelectComponent(nullptr);
-    view->ClearClipboard();
+    view->Clipboard().ClearClipboard();
 }
 
 TEST_F(EditViewPaneTest, CtrlCAndCtrlVInATextBoxsWindowCopyAndPasteItsText) {
@@ -220,8 +220,8 @@ TEST_F(EditViewPaneTest, CtrlCAndCtrlVInATextBoxsWindowCopyAndPasteItsText) {
     text.GetWindowText(now);
     EXPECT_EQ(now, u"hello worldhello");
     // Neither the screen nor an object was copied.
-    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
-    EXPECT_EQ(view->GetClipboardCount(), 0);
+    EXPECT_EQ(view->Clipboard().GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->Clipboard().GetClipboardCount(), 0);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
     text.DestroyWindow();
 }
@@ -348,7 +348,7 @@ TEST_F(EditViewPaneTest, ASwitchMakesEachPanelOnceAndDrawsEachThumbnailAtMostOnc
     long made = CComponentQuestion::PanelWindowsMade();
     long rendered = kv::editor::LeftPane::ThumbnailsRendered();
     choose(0, 1);
-    ASSERT_EQ(view->GetCurrentScreen(), second);
+    ASSERT_EQ(view->GetCurrentPage(), second);
     EXPECT_EQ(CComponentQuestion::PanelWindowsMade() - made, kQuestions);
     // Nothing is drawn from inside the switch; the next paint draws at most the two screens'.
     EXPECT_EQ(kv::editor::LeftPane::ThumbnailsRendered(), rendered);

@@ -52,8 +52,8 @@ TEST_F(EditWindowTest, CutFromAWindowsMenuCopiesAndDeletesItsObjectAfterTheMenu)
     Pump();
     EXPECT_EQ(ScreenObjectCount(), before - 1);
     EXPECT_EQ(screen->Components.Find(shape), nullptr);
-    ASSERT_EQ(view->GetClipboardCount(), 1);
-    EXPECT_EQ(view->GetClipboardItem(0)->GetType(), kv::kEllipse);
+    ASSERT_EQ(view->Clipboard().GetClipboardCount(), 1);
+    EXPECT_EQ(view->Clipboard().GetClipboardItem(0)->GetType(), kv::kEllipse);
     {
         MenuAnswers answers(32867); // "&Paste" of the menu does nothing
         auto* other = AddOnScreen<CComponentEllipse>(CRect(700, 100, 800, 200));
@@ -105,14 +105,14 @@ TEST_F(EditWindowTest, MenuAlignmentAndCentringMoveTheObjectsInThePage) {
     screen->AddComponent(slanted);
     ShowScreen(screen);
     view->SelectComponent(slanted);
-    view->OnCenterVertical();
+    view->Arrange().OnCenterVertical();
     POINT a{}, b{};
     slanted->GetPoints(a, b);
     EXPECT_EQ(a.y, 540);
     EXPECT_EQ(b.y, 140);
 
     view->SelectComponent(second);
-    view->OnCenterBoth();
+    view->Arrange().OnCenterBoth();
     EXPECT_EQ(second->GetRect(), CRect(464, 310, 544, 370));
 }
 
@@ -121,9 +121,9 @@ TEST_F(EditWindowTest, MenuAlignmentAndCentringMoveTheObjectsInThePage) {
 class PasteTest : public EditWindowTest {
 protected:
     void CopyAll(const std::vector<CComponentBase*>& objects) {
-        view->ClearClipboard();
+        view->Clipboard().ClearClipboard();
         for (CComponentBase* o : objects) {
-            view->CopyComponent(o, FALSE);
+            view->Clipboard().CopyComponent(o, FALSE);
         }
     }
     kv::MessageBoxRecorder boxes;
@@ -138,7 +138,7 @@ TEST_F(PasteTest, AQuestionRefusedByAScreenWithObjectsTakesTheRestOfThePasteAlon
     Course().AddScreen(target, nullptr, FALSE, FALSE);
     target->AddComponent(picture);
     ShowScreen(target);
-    view->OnPasteObjects();
+    view->Clipboard().OnPasteObjects();
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"Question can only be pasted onto empty page.",
                                                    u"Question can only be pasted onto empty page."}));
     EXPECT_EQ(target->Components.GetCount(), 1);
@@ -147,7 +147,7 @@ TEST_F(PasteTest, AQuestionRefusedByAScreenWithObjectsTakesTheRestOfThePasteAlon
     auto* empty = new CMetaMPage(3, u"Empty", u"", u"", 0, u"3", 2, -1);
     Course().AddScreen(empty, nullptr, FALSE, FALSE);
     ShowScreen(empty);
-    view->OnPasteObjects();
+    view->Clipboard().OnPasteObjects();
     for (const CString& text : boxes.Texts()) {
         EXPECT_NE(text,
                   CString(u"Question can only be pasted onto empty page.")); // the test theme has no buttons
@@ -167,7 +167,7 @@ TEST_F(PasteTest, PastedTextBoxesTakeTheNextTextFilesAndSomeKindsAreNeverPasted)
     CopyAll({first, second, &trueFalse, &button, &magnifier});
     const int n = Course().NextTextboxNumber;
     const int before = ScreenObjectCount();
-    view->OnPasteObjects();
+    view->Clipboard().OnPasteObjects();
     ASSERT_EQ(ScreenObjectCount(), before + 2);
     auto* last = dynamic_cast<CComponentTextbox*>(screen->Components.GetTail());
     POSITION pos = screen->Components.GetTailPosition();
@@ -186,7 +186,7 @@ TEST_F(PasteTest, APasteGoesBesideWhatWasCopiedSelectedAndSeveralKeepTheirLayout
     auto* shape = AddOnScreen<CComponentRectangle>(CRect(500, 400, 620, 470));
     auto* other = AddOnScreen<CComponentRectangle>(CRect(650, 420, 700, 500));
     CopyAll({shape});
-    view->OnPasteObjects();
+    view->Clipboard().OnPasteObjects();
     CComponentBase* copy = screen->Components.GetTail();
     EXPECT_EQ(copy->GetRect(), CRect(510, 410, 630, 480));
     EXPECT_EQ(Canvas()->GetSelectedComponent(), copy) << "the copy is selected, to be moved at once";
@@ -194,7 +194,7 @@ TEST_F(PasteTest, APasteGoesBesideWhatWasCopiedSelectedAndSeveralKeepTheirLayout
 
     // The group steps past the first copy, which stands where its own offset would put it.
     CopyAll({shape, other});
-    view->OnPasteObjects();
+    view->Clipboard().OnPasteObjects();
     POSITION pos = screen->Components.GetTailPosition();
     CComponentBase* otherCopy = screen->Components.GetPrev(pos);
     CComponentBase* shapeCopy = screen->Components.GetPrev(pos);
@@ -217,7 +217,7 @@ TEST_F(PasteTest, PasteFromTheSystemClipboardFallsBackToTenOutsideThePage) {
     clipboard->content.picture = pixels;
     kv::ui::SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(1200, 300));
     const auto objects = screen->Components.GetCount();
-    view->OnPaste();
+    view->Clipboard().OnPaste();
     kv::ui::SetClipboardBackend(previous);
     ASSERT_EQ(screen->Components.GetCount(), objects + 1);
     auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetTail());

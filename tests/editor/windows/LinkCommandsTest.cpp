@@ -34,9 +34,9 @@ protected:
         Pump();
     }
     // Runs a view command and tells whether a dialog was shown.
-    bool ShowsADialog(void (CEditFrmVw::*command)()) {
+    bool ShowsADialog(void (kv::editor::TableLinkCommands::*command)()) {
         kv::ui::ClearShownDialogCaptions();
-        (view->*command)();
+        (view->TablesAndLinks().*command)();
         Pump();
         return !kv::ui::ShownDialogCaptions().empty();
     }
@@ -55,7 +55,7 @@ TEST_F(LinkCommandsTest, TheMenuReachesTheSelectedTextBoxAndActsOnItsSelection) 
 
     window->GetRichEdit()->SetSel(9, 14);
     AnswerLinkDialog(u"guide", u"user guide", u"https://example.org/guide");
-    view->OnLinkInsert();
+    view->TablesAndLinks().OnLinkInsert();
     Pump();
     EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
     ASSERT_EQ(box->GetLinks().size(), 1u);
@@ -65,13 +65,13 @@ TEST_F(LinkCommandsTest, TheMenuReachesTheSelectedTextBoxAndActsOnItsSelection) 
         << "exactly the selection";
 
     // A legacy text box has no link editing; an empty selection opens no dialog.
-    EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkEdit));
+    EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkEdit));
     window->GetRichEdit()->SetSel(2, 2);
-    EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkInsert));
+    EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkInsert));
     EXPECT_EQ(box->GetLinks().size(), 1u);
 
     window->GetRichEdit()->SetSel(link.TextPosition + 3, link.TextPosition + 3);
-    view->OnLinkDelete();
+    view->TablesAndLinks().OnLinkDelete();
     EXPECT_TRUE(box->GetLinks().empty());
     EXPECT_EQ(box->GetEdit().GetText(), CString(u"Read the user guide first"));
 }
@@ -96,7 +96,7 @@ TEST_F(LinkCommandsTest, TheMenuReachesTheTableAndActsOnTheCellBeingEdited) {
     Pump();
 
     AnswerLinkDialog(u"page", u"web page", u"https://example.org");
-    view->OnLinkInsert();
+    view->TablesAndLinks().OnLinkInsert();
     Pump();
     EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
     EXPECT_TRUE(table->GetCell(0, 0)->Links().empty());
@@ -107,10 +107,10 @@ TEST_F(LinkCommandsTest, TheMenuReachesTheTableAndActsOnTheCellBeingEdited) {
     cells[2]->GetSelectionCharFormat(cf);
     EXPECT_TRUE(cf.dwEffects & CFE_LINK) << "the link shows as linked text";
 
-    EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkEdit));
+    EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkEdit));
     const int inside = table->GetCell(1, 0)->Links()[0]->TextPosition + 2;
     cells[2]->SetSel(inside, inside);
-    view->OnLinkDelete();
+    view->TablesAndLinks().OnLinkDelete();
     EXPECT_TRUE(table->GetCell(1, 0)->Links().empty());
     EXPECT_EQ(kv::VisibleText(table->GetCell(1, 0)->Edit()), CString(u"see the web page"));
 }
@@ -119,9 +119,9 @@ TEST_F(LinkCommandsTest, WithoutALinkWindowTheCommandsDoNothing) {
     ShowScreen(screen);
     for (CComponentBase* selected : {static_cast<CComponentBase*>(nullptr), rectangle}) {
         Select(selected);
-        EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkInsert));
-        EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkEdit));
-        EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkDelete));
+        EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkInsert));
+        EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkEdit));
+        EXPECT_FALSE(ShowsADialog(&kv::editor::TableLinkCommands::OnLinkDelete));
     }
 }
 

@@ -22,10 +22,10 @@ protected:
         Pump();
     }
     // Runs a view command, answering its dialog (if any) with the button; the captions shown.
-    std::vector<CString> Run(void (CEditFrmVw::*command)(), UINT button = IDOK) {
+    std::vector<CString> Run(void (kv::editor::TableLinkCommands::*command)(), UINT button = IDOK) {
         kv::ui::ClearShownDialogCaptions();
         kv::ui::QueueDialogHandler([button](CDialog& d) { d.GetDlgItem(button)->SendMessage(BM_CLICK); });
-        (view->*command)();
+        (view->TablesAndLinks().*command)();
         Pump();
         kv::ui::ClearDialogHandlers();
         return kv::ui::ShownDialogCaptions();
@@ -44,21 +44,22 @@ TEST_F(SelectionCommandsTest, TheSecondTextBoxAddsShowsAndDeletesTheTableAtItsCa
     kv::rtf::RichTextControl& text = box->GetControl();
 
     // Outside a table there is nothing to show or delete.
-    EXPECT_TRUE(Run(&CEditFrmVw::OnTableProperties).empty());
-    EXPECT_TRUE(Run(&CEditFrmVw::OnTableDelete).empty());
+    EXPECT_TRUE(Run(&kv::editor::TableLinkCommands::OnTableProperties).empty());
+    EXPECT_TRUE(Run(&kv::editor::TableLinkCommands::OnTableDelete).empty());
 
     // Cancel adds nothing; OK adds the dialog's table at the caret.
     text.SetSelStart(-1);
-    EXPECT_EQ(Run(&CEditFrmVw::OnTableAddToTextbox, IDCANCEL).size(), 1u);
+    EXPECT_EQ(Run(&kv::editor::TableLinkCommands::OnTableAddToTextbox, IDCANCEL).size(), 1u);
     EXPECT_EQ(window->GetNextTableId(), 10);
-    EXPECT_EQ(Run(&CEditFrmVw::OnTableAddToTextbox).size(), 1u);
+    EXPECT_EQ(Run(&kv::editor::TableLinkCommands::OnTableAddToTextbox).size(), 1u);
     ASSERT_EQ(window->GetNextTableId(), 11);
     ASSERT_GE(text.CellTextPosition(10, 2, 2), 0) << "the dialog's two by two table";
 
     text.SetSelStart(text.CellTextPosition(10, 1, 1));
     ASSERT_TRUE(text.IsInTable());
-    EXPECT_EQ(Run(&CEditFrmVw::OnTableProperties, IDCANCEL).size(), 1u) << "the table's properties";
-    EXPECT_TRUE(Run(&CEditFrmVw::OnTableDelete).empty());
+    EXPECT_EQ(Run(&kv::editor::TableLinkCommands::OnTableProperties, IDCANCEL).size(), 1u)
+        << "the table's properties";
+    EXPECT_TRUE(Run(&kv::editor::TableLinkCommands::OnTableDelete).empty());
     EXPECT_LT(text.CellTextPosition(10, 1, 1), 0);
     EXPECT_FALSE(text.IsInTable());
     EXPECT_EQ(text.GetWholeText().Left(16), CString(u"Before the table"));
@@ -76,13 +77,15 @@ TEST_F(SelectionCommandsTest, OtherKindsTakeOnlyTheTableCommandsTheyHave) {
     ShowScreen(screen);
 
     Select(table);
-    EXPECT_EQ(Run(&CEditFrmVw::OnTableProperties, IDCANCEL).size(), 1u) << "the table dialog";
-    EXPECT_TRUE(Run(&CEditFrmVw::OnTableAddToTextbox).empty());
-    EXPECT_TRUE(Run(&CEditFrmVw::OnTableDelete).empty());
+    EXPECT_EQ(Run(&kv::editor::TableLinkCommands::OnTableProperties, IDCANCEL).size(), 1u)
+        << "the table dialog";
+    EXPECT_TRUE(Run(&kv::editor::TableLinkCommands::OnTableAddToTextbox).empty());
+    EXPECT_TRUE(Run(&kv::editor::TableLinkCommands::OnTableDelete).empty());
 
     Select(box);
-    for (auto command :
-         {&CEditFrmVw::OnTableProperties, &CEditFrmVw::OnTableAddToTextbox, &CEditFrmVw::OnTableDelete}) {
+    for (auto command : {&kv::editor::TableLinkCommands::OnTableProperties,
+                         &kv::editor::TableLinkCommands::OnTableAddToTextbox,
+                         &kv::editor::TableLinkCommands::OnTableDelete}) {
         EXPECT_TRUE(Run(command).empty());
     }
     EXPECT_EQ(box->GetEdit().GetText(), CString(u"Plain words"));

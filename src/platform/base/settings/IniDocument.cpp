@@ -4,7 +4,7 @@
 
 namespace kv {
 namespace {
-constexpr char16_t kMarker[] = u"\\:";
+constexpr char16_t kEscapedMarker[] = u"\\:";
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -62,7 +62,7 @@ CString EscapeIniValue(const CString& value) {
     if (value.FindOneOf(u"\r\n\\") < 0 && !quoted && !padded) {
         return value;
     }
-    std::u16string out = kMarker;
+    std::u16string out = kEscapedMarker;
     for (size_t i = 0; i < v.size(); ++i) {
         switch (v[i]) {
         case u'\\':
@@ -89,7 +89,7 @@ CString EscapeIniValue(const CString& value) {
 
 CString UnescapeIniValue(const CString& stored) {
     const std::u16string& s = stored.str();
-    if (s.compare(0, 2, kMarker) != 0) {
+    if (s.compare(0, 2, kEscapedMarker) != 0) {
         return stored;
     }
     std::u16string out;
