@@ -7,6 +7,7 @@
 #include "platform/base/strings/CString.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/PublishServices.h"
+#include "publish/engine/RunSteps.h"
 
 #include <functional>
 #include <map>
@@ -162,9 +163,13 @@ public:
     std::vector<CString> StepsRun;
 
 private:
-    enum class Names { BeforeTest, None, WhenRun };
     class Run;
     friend class Run;
+
+    // Numbers the screens, opens the progress window, builds the folder tree and runs the table of
+    // steps in mode; FALSE when the run stopped before its steps (nothing to publish, or the
+    // author declined to empty the folder).
+    bool RunTarget(kv::RunKind kind, int mode, BOOL lessonExport, BOOL& status);
 
     CString FinalMessage(BOOL status);
     // The final message with the icon of what it says: information for a clean run.

@@ -47,7 +47,7 @@ Names StepOrder(RunKind run) {
                      {"CreateOutline", "CreateSearchHtml"}});
     case RunKind::Web:
         return Join(
-            {{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComponentsForPublish",
+            {{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComposeComponentsForPublish",
               "SaveBackgroundForPublish", "CreateKvConfigFile", "CreateIndexWebPage", "ProcessSourceFiles"},
              kScripts,
              {"CreateOutline", "CreateSearchHtml"}});
@@ -277,7 +277,7 @@ TEST(PublishRun, ProgressWindowsPerRun) {
     const Names web = {"BuildTargetDirectoryAndSubDirectories",
                        "CopySourceFiles2Target",
                        "SaveButtonsForPublish",
-                       "SaveQuestionComponentsForPublish",
+                       "SaveQuestionComposeComponentsForPublish",
                        "SaveBackgroundForPublish",
                        "CreateKvConfigFile",
                        "CreateIndexWebPage",
@@ -331,6 +331,51 @@ TEST(PublishRun, ProgressWindowsPerRun) {
             names.push_back(n.ToUtf8());
         }
         EXPECT_EQ(names, tc.names) << RunName(tc.run);
+    }
+}
+
+// Every step of a target's table moves the bar once: run, left out by its condition or skipped
+// after a failure.
+TEST(PublishRun, TheBarMovesOncePerStepOfTheTable) {
+    FixtureInstall install;
+    struct Case {
+        RunKind run;
+        kv::RunKind table;
+        BOOL autoOpen;
+        BOOL zip;
+        BOOL payPal;
+        const char* failing;
+    };
+    const Case cases[] = {
+        {RunKind::Standalone, kv::RunKind::Standalone, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Standalone, kv::RunKind::Standalone, FALSE, FALSE, FALSE, "CopySourceFiles2Target"},
+        {RunKind::Lan, kv::RunKind::LanDatabase, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Web, kv::RunKind::WebDatabase, FALSE, FALSE, FALSE, "CreateKvConfigFile"},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, TRUE, nullptr},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, TRUE, "BuildContents"},
+        {RunKind::Lms, kv::RunKind::Lms, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Lms, kv::RunKind::Lms, TRUE, TRUE, FALSE, nullptr},
+        {RunKind::Lms, kv::RunKind::Lms, TRUE, TRUE, FALSE, "BuildPagesJS"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(std::string(RunName(tc.run)) + " " + (tc.failing ? tc.failing : "") +
+                     (tc.autoOpen ? " auto-open" : "") + (tc.payPal ? " PayPal" : ""));
+        FixtureCourse c;
+        OneScreen(c);
+        c.doc.LmsOpensNewWindow = tc.autoOpen;
+        c.doc.CreateZip = tc.zip;
+        c.doc.PayPalIntegration = tc.payPal;
+        ProgressRecorder progress;
+        Publish(c, tc.run, [&](const CString& name) {
+            if (tc.failing != nullptr && name.ToUtf8() == tc.failing) {
+                return 0;
+            }
+            return name == "CreateZipPackage" || name == "CreatePayPalConfigAsp" ? 1 : -1;
+        });
+        ASSERT_EQ(ProgressRecorder::Windows().size(), 1u);
+        EXPECT_EQ(ProgressRecorder::Windows()[0].steps,
+                  static_cast<int>(kv::GetRunTable(tc.table).steps.size()));
     }
 }
 
