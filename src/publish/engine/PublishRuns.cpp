@@ -58,7 +58,7 @@ void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
     }
 }
 
-bool CPublish::RunTarget(kv::RunKind kind, int mode, BOOL lessonExport, BOOL& status) {
+bool CPublish::RunTarget(kv::RunKind kind, int mode, const kv::StepArgs& args, BOOL& status) {
     if (IsTreeEmpty()) {
         AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
         return false;
@@ -77,38 +77,40 @@ bool CPublish::RunTarget(kv::RunKind kind, int mode, BOOL lessonExport, BOOL& st
     if (!run.FolderTree(table.folderTree)) {
         return false;
     }
-    run.Steps(table.steps, kv::StepArgs{.lessonExport = lessonExport});
+    run.Steps(table.steps, args);
     run.CloseProgress();
     status = run.status;
     return true;
 }
 
 void CPublish::PublishStandalone() {
-    if (BOOL status = FALSE; RunTarget(kv::RunKind::Standalone, kv::kModeStandalone, FALSE, status)) {
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::Standalone, kv::kModeStandalone, {}, status)) {
         ShowFinalMessage(status);
     }
 }
 
 void CPublish::PublishLanDatabase() {
-    if (BOOL status = FALSE; RunTarget(kv::RunKind::LanDatabase, kv::kModeLanDatabase, FALSE, status)) {
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::LanDatabase, kv::kModeLanDatabase, {}, status)) {
         ShowFinalMessage(status);
     }
 }
 
 void CPublish::PublishWebDatabase() {
-    if (BOOL status = FALSE; RunTarget(kv::RunKind::WebDatabase, kv::kModeWebDatabase, FALSE, status)) {
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::WebDatabase, kv::kModeWebDatabase, {}, status)) {
         ShowFinalMessage(status);
     }
 }
 
-CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
-    const int mode = app ? kv::kModeApp : (remote ? kv::kModeWebRemote : kv::kModeWebDatabase);
+CString CPublish::PublishApp(kv::AppRunTarget target, const kv::StepArgs& args) {
+    const int mode = target == kv::AppRunTarget::App         ? kv::kModeApp
+                     : target == kv::AppRunTarget::WebRemote ? kv::kModeWebRemote
+                                                             : kv::kModeWebDatabase;
     BOOL status = FALSE;
-    return RunTarget(kv::RunKind::App, mode, lessonExport, status) ? FinalMessage(status) : CString();
+    return RunTarget(kv::RunKind::App, mode, args, status) ? FinalMessage(status) : CString();
 }
 
 void CPublish::PublishLms() {
-    if (BOOL status = FALSE; RunTarget(kv::RunKind::Lms, kv::kModeLms, FALSE, status)) {
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::Lms, kv::kModeLms, {}, status)) {
         ShowFinalMessage(status);
     }
 }

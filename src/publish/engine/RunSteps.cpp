@@ -3,6 +3,8 @@
 #include "publish/engine/Publish.h"
 #include "publish/targets/ServerConfig.h"
 
+#include <iterator>
+
 namespace kv {
 namespace {
 CString Pics(const CPublish& p) {
@@ -111,6 +113,14 @@ constexpr PublishStep FailureReported(PublishStep step) {
     return step;
 }
 
+// Every target runs the shared steps in one order: the copies and pictures, the index page, the
+// processed sources, style sheet and scripts, the texts, the contents, the outline and search page.
+// A target's own steps differ in place for two reasons. What packs or lists the published files
+// comes last, once they are all written: the app's zip and its registration, the LMS manifests
+// (they list the files found in the folder), clean-up and zip. The rest (the web database's
+// server configuration, the app's information and icon, the app and remote server's
+// configuration) reads only the course and the settings; each stands where its target's progress
+// window has always named it.
 constexpr PublishStep kStandaloneSteps[] = {
     kCopySources,    kSaveButtons, kSaveQuestions, kSaveBackground,   kIndexPage,
     kProcessSources, kKsvCss,      kPagesJs,       kPrefsJs,          kKeysJs,
@@ -175,19 +185,29 @@ constexpr PublishStep kPreviewSteps[] = {kCopySources,
 
 constexpr FolderTreeOptions kQuietFolderTree{.failureReported = false};
 
-const RunTable kTables[] = {
-    {RunNames::BeforeTest, 13, kQuietFolderTree, nullptr, kStandaloneSteps},
-    {RunNames::None, 12, {}, &targets::LanDatabaseWarnings, kLanDatabaseSteps},
-    {RunNames::WhenRun, 13, kQuietFolderTree, nullptr, kWebDatabaseSteps},
-    {RunNames::WhenRun, 18, {}, nullptr, kAppSteps},
-    {RunNames::WhenRun, 14, {}, nullptr, kLmsSteps},
+// By RunKind.
+constexpr RunTable kTables[] = {
+    {.names = RunNames::BeforeTest,
+     .progressUpper = 13,
+     .folderTree = kQuietFolderTree,
+     .steps = kStandaloneSteps},
+    {.names = RunNames::None,
+     .progressUpper = 12,
+     .warnings = &targets::LanDatabaseWarnings,
+     .steps = kLanDatabaseSteps},
+    {.names = RunNames::WhenRun,
+     .progressUpper = 13,
+     .folderTree = kQuietFolderTree,
+     .steps = kWebDatabaseSteps},
+    {.names = RunNames::WhenRun, .progressUpper = 18, .steps = kAppSteps},
+    {.names = RunNames::WhenRun, .progressUpper = 14, .steps = kLmsSteps},
     // The preview folder is the program's own: emptied without asking.
-    {RunNames::BeforeTest,
-     12,
-     {.ask = false, .failureReported = false, .movesBar = true},
-     nullptr,
-     kPreviewSteps},
+    {.names = RunNames::BeforeTest,
+     .progressUpper = 12,
+     .folderTree = {.ask = false, .failureReported = false, .movesBar = true},
+     .steps = kPreviewSteps},
 };
+static_assert(std::size(kTables) == static_cast<std::size_t>(RunKind::Preview) + 1);
 } // namespace
 
 const RunTable& GetRunTable(RunKind kind) {

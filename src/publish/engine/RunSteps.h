@@ -65,12 +65,15 @@ struct FolderTreeOptions {
 
 enum class RunKind { Standalone, LanDatabase, WebDatabase, App, Lms, Preview };
 
+// The servers of the app table: the web database on an ASP server, the remote web server, the app.
+enum class AppRunTarget { AspWebDatabase, WebRemote, App };
+
 struct RunTable {
-    RunNames names;
-    int progressUpper;
-    FolderTreeOptions folderTree;
+    RunNames names = RunNames::WhenRun;
+    int progressUpper = 0;
+    FolderTreeOptions folderTree = {};
     // Warnings of the target that precede the course's own.
-    std::vector<CString> (*warnings)(const CourseSettings& course);
+    std::vector<CString> (*warnings)(const CourseSettings& course) = nullptr;
     std::span<const PublishStep> steps;
 };
 

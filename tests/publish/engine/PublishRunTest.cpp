@@ -105,7 +105,7 @@ Result Publish(FixtureCourse& c, RunKind run, std::function<int(const CString&)>
         engine.PublishWebDatabase();
         break;
     case RunKind::App:
-        r.returned = engine.PublishApp(FALSE, FALSE, FALSE);
+        r.returned = engine.PublishApp(kv::AppRunTarget::AspWebDatabase);
         break;
     case RunKind::Lms:
         engine.PublishLms();
@@ -388,7 +388,7 @@ TEST(PublishRun, AppNamesItsAppStepsInModeFive) {
     CPublish engine(&c.doc, CString(c.OutputFolder("App Source/project")), u"course", &c.tree);
     // The package and its upload are the app package tests' (tests/publish/targets).
     engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    engine.PublishApp(FALSE, TRUE, FALSE);
+    engine.PublishApp(kv::AppRunTarget::App);
     const auto& names = ProgressRecorder::Windows().at(0).names;
     for (const char16_t* n : {u"CreateAppInfoTxt", u"CreateIconSplash", u"CreateAppZipFile", u"UpdateMDB"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), CString(n)), names.end()) << CString(n).ToUtf8();
@@ -418,7 +418,7 @@ TEST(PublishRun, DecliningToEmptyTheFolderEndsSilently) {
     boxes.Answer(IDNO);
     ProgressRecorder progress;
     CPublish engine(&c.doc, CString(c.OutputFolder()), u"course", &c.tree);
-    EXPECT_TRUE(engine.PublishApp(FALSE, FALSE, FALSE).IsEmpty());
+    EXPECT_TRUE(engine.PublishApp(kv::AppRunTarget::AspWebDatabase).IsEmpty());
     EXPECT_EQ(boxes.Requests().size(), 1u);
     EXPECT_TRUE(ProgressRecorder::Windows().at(0).closed);
     EXPECT_TRUE(std::filesystem::exists(c.OutputFolder() + "/old.txt"));
@@ -433,7 +433,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     engine.IncompleteScreens = {u"1.2", u"3.1"};
     engine.BackgroundVideoSkipped = TRUE;
     engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    const CString text = engine.PublishApp(FALSE, TRUE, FALSE);
+    const CString text = engine.PublishApp(kv::AppRunTarget::App);
     EXPECT_EQ(
         text,
         CString(u"Publish has completed successfully to:\n\n" + CString(c.OutputFolder()) +
@@ -447,7 +447,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     c2.doc.AppNoProcessing = TRUE;
     CPublish engine2(&c2.doc, CString(c2.OutputFolder()), u"course", &c2.tree);
     engine2.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    EXPECT_EQ(engine2.PublishApp(FALSE, TRUE, FALSE),
+    EXPECT_EQ(engine2.PublishApp(kv::AppRunTarget::App),
               CString(u"Publish has completed successfully to:\n\n" + CString(c2.OutputFolder())));
 }
 
