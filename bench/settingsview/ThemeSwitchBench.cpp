@@ -8,6 +8,7 @@
 #include "platform/base/system/MessageBox.h"
 #include "settingsview/presenters/NavButtonsPresenter.h"
 #include "settingsview/presenters/ThemesPresenter.h"
+#include "shell/ThemePaths.h"
 
 #include <chrono>
 #include <cstdio>
@@ -27,7 +28,7 @@ public:
 int main(int argc, char** argv) {
     QuietBoxes quiet;
     kv::MessageBoxService* previous = kv::SetMessageBoxService(&quiet);
-    const CString themes = argc > 1 ? CString::FromUtf8(argv[1]) : CString(KV_DATA_DIR) + u"/Themes";
+    const CString themes = argc > 1 ? CString::FromUtf8(argv[1]) : kv::GetThemesFolder(KV_DATA_DIR);
     CKestrovaDoc doc;
     const kv::FiveTexts choices{u"One", u"Two", u"Three"};
     const kv::FiveFlags correct{FALSE, TRUE};

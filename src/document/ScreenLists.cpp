@@ -4,8 +4,7 @@
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/files/Path.h"
-#include "platform/base/files/UserFolders.h"
-#include "settings/themes/ThemeFolders.h"
+#include "shell/ThemePaths.h"
 
 namespace {
 void DeleteAll(CScreenList& list) {
@@ -216,8 +215,7 @@ void CKestrovaDoc::UpdateMenuTextImage() {
     for (POSITION pos = menu->Components.GetHeadPosition(); pos != nullptr;) {
         auto* image = dynamic_cast<kv::ImageRole*>(menu->Components.GetNext(pos));
         if (image != nullptr && image->GetImageFile().Find(u"kv_text.png") >= 0) {
-            const CString file =
-                kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetProgramFolder()), Theme, u"kv_text.png");
+            const CString file = kv::InstalledThemeFile(Theme, u"kv_text.png");
             if (!file.IsEmpty()) {
                 image->SetImageFile(file);
             }

@@ -4,7 +4,7 @@
 #include "settings/themes/ThemeButtonSets.h"
 #include "settings/themes/ThemeFolders.h"
 #include "settings/themes/ThemeStyleSheet.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 namespace kv {
 namespace {
@@ -26,7 +26,7 @@ void TakeThemeBackgroundColour(CKestrovaDoc& doc, const CString& themes) {
 } // namespace
 
 void EnsureThemeSets(CKestrovaDoc& doc) {
-    const CString themes = GetThemesFolder(GetAppFolder());
+    const CString themes = InstalledThemesFolder();
     TakeThemeBackgroundColour(doc, themes);
     if (!doc.NavButtonSet || !doc.SundryButtonSet) {
         ThemeButtonSettings s;

@@ -12,13 +12,12 @@
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "settings/themes/ThemeFolders.h"
 #include "settingsview/LookPageIds.h"
 #include "settingsview/SettingsPage.h"
 #include "settingsview/SettingsViewServices.h"
 #include "settingsview/presenters/ButtonPreview.h"
 #include "settingsview/presenters/NavButtonsPresenter.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 #include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::settings;
@@ -220,7 +219,7 @@ void CPropPageButtons::UpdatePreview() {
     }
     CxImage picture;
     const PreviewResult result =
-        kv::settings::UpdatePreview(*m_pDoc, kv::GetThemesFolder(kv::GetAppFolder()), m_button, picture);
+        kv::settings::UpdatePreview(*m_pDoc, kv::InstalledThemesFolder(), m_button, picture);
     if (result == PreviewResult::Unchanged) {
         return;
     }

@@ -13,7 +13,7 @@
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewServices.h"
 #include "settingsview/presenters/ThemesPresenter.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 #include <algorithm>
 #include <functional>
@@ -92,7 +92,7 @@ BOOL CChildDlgThemes::OnInitDialog() {
     if (!course) {
         return TRUE;
     }
-    auto presenter = std::make_unique<ThemesPresenter>(*course, kv::GetThemesFolder(kv::GetAppFolder()));
+    auto presenter = std::make_unique<ThemesPresenter>(*course, kv::InstalledThemesFolder());
     ConnectThemes(*presenter, SettingsViewOf(this));
     ThemesPresenter* page = presenter.get();
     SetPresenter(std::move(presenter), {{IDC_THM_LIST, TP::kThemeList, Bound::Other},

@@ -2,9 +2,7 @@
 
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/files/UserFolders.h"
 #include "platform/base/system/MessageBox.h"
-#include "settings/themes/ThemeFolders.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "settingsview/SettingsViewServices.h"
 #include "settingsview/presenters/AccessibilityPresenter.h"
@@ -24,7 +22,7 @@
 #include "settingsview/presenters/TemplatesPresenter.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "settingsview/presenters/WebDatabasePresenter.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 #include <cstdlib>
 
@@ -133,7 +131,7 @@ void AddManagement(HeadlessPage& page, CKestrovaDoc& course) {
 // The layout sheet's three panels (loaded as their windows are made: bottom, top, Q bar), then
 // the page's own presenter.
 void AddQuestions(HeadlessPage& page, CKestrovaDoc& course) {
-    const std::vector<CString> themes = QuestionThemeList(kv::GetThemesFolder(kv::GetProgramFolder()));
+    const std::vector<CString> themes = QuestionThemeList(kv::InstalledThemesFolder());
     auto& bottom = Add<PanelLayoutPresenter>(page, course, themes, true);
     auto& top = Add<PanelLayoutPresenter>(page, course, themes, false);
     auto& qbar = Add<QBarPresenter>(page, course, themes);
@@ -157,7 +155,7 @@ std::unique_ptr<HeadlessPage> MakeHeadlessPage(int category, CKestrovaDoc& cours
     auto page = std::make_unique<HeadlessPage>();
     switch (category) {
     case kThemes:
-        ConnectThemes(Add<ThemesPresenter>(*page, course, kv::GetThemesFolder(kv::GetAppFolder())), view);
+        ConnectThemes(Add<ThemesPresenter>(*page, course, kv::InstalledThemesFolder()), view);
         break;
     case kBackground:
         Add<BackgroundPagePresenter>(*page, course).backgroundToRebuild = [] {

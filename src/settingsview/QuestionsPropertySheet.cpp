@@ -1,7 +1,6 @@
 #include "settingsview/QuestionsPropertySheet.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/files/UserFolders.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -9,10 +8,10 @@
 #include "platform/ui/window/MessageMap.h"
 #include "platform/ui/window/Paint.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "settings/themes/ThemeFolders.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsPage.h"
 #include "settingsview/presenters/QuestionLayoutPresenter.h"
+#include "shell/ThemePaths.h"
 
 using namespace kv::settings;
 using BG = BackgroundPresenter;
@@ -177,7 +176,7 @@ BOOL CQuestionsLayoutPage::OnInitDialog() {
     if (!m_pDoc) {
         return TRUE;
     }
-    auto presenter = MakePresenter(*m_pDoc, QuestionThemeList(kv::GetThemesFolder(kv::GetProgramFolder())));
+    auto presenter = MakePresenter(*m_pDoc, QuestionThemeList(kv::InstalledThemesFolder()));
     for (int id : {IDC_QL_THEME_LIST, IDC_QL_BORDER_THEME_LIST}) {
         if (auto* list = static_cast<CComboBox*>(GetDlgItem(id))) {
             for (const CString& theme : presenter->Themes()) {

@@ -3,8 +3,8 @@
 
 #include "platform/base/files/FileOps.h"
 #include "platform/base/files/StdioFile.h"
-#include "shell/ProgramInfo.h"
 #include "shell/ThemeNames.h"
+#include "shell/ThemePaths.h"
 
 namespace kv {
 void GetThemeCssDefault(const CString& theme, const CString& key, CString& value) {
@@ -13,7 +13,7 @@ void GetThemeCssDefault(const CString& theme, const CString& key, CString& value
         return;
     }
     // Installed data, found in any case; only a regular file is opened (a FIFO would wait).
-    const CString path = ResolveExistingPath(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css");
+    const CString path = ResolveExistingPath(InstalledThemeStyleSheet(theme));
     CStdioFile file;
     if (!IsRegularFile(path) || !file.Open(path, CFile::modeRead | CFile::typeText)) {
         return;

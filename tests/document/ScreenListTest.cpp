@@ -6,6 +6,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "platform/base/system/MessageBox.h"
+#include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,13 @@ TEST(ScreenLists, BranchingIndexesCountDatabaseBranchesFirst) {
     EXPECT_TRUE(doc.HasQuestionScreens());
 }
 
+// The picture is the installed theme's, below the app folder a test or a tool sets.
 TEST(ScreenLists, UpdateMenuTextImageChangesOnlyTheFirstMatch) {
     kvtest::ScopedTestKinds kinds;
+    kv::SetAppFolder(u"/opt/kv/");
+    struct Restore {
+        ~Restore() { kv::SetAppFolder(CString()); }
+    } restore;
     CKestrovaDoc doc;
     doc.Theme = u"Blue";
     CMetaMPage* menu = NewScreen(1, "Menu", "1", kv::pt_folder);
@@ -119,7 +125,7 @@ TEST(ScreenLists, UpdateMenuTextImageChangesOnlyTheFirstMatch) {
     menu->AddComponent(second);
     doc.AddScreen(menu, nullptr, FALSE, FALSE);
     doc.UpdateMenuTextImage();
-    EXPECT_NE(first->file.Find(u"Themes/Blue/kv_text.png"), -1) << first->file.ToUtf8();
+    EXPECT_EQ(first->file, u"/opt/kv/Themes/Blue/kv_text.png");
     EXPECT_EQ(second->file, u"/other/kv_text.png");
 }
 

@@ -27,12 +27,11 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/files/Path.h"
 #include "platform/base/system/MessageBox.h"
-#include "settings/themes/ThemeFolders.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/AppState.h"
 #include "shell/LibraryLocation.h"
 #include "shell/LibraryPaths.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -129,7 +128,7 @@ void HeadlessEditView::MakeGlossaryScreen(const CString& term, const CString& de
 
 // The new course's theme chosen as the Themes page chooses it.
 bool ChooseTheme(CKestrovaDoc& doc, const std::string& theme) {
-    settings::ThemesPresenter themes(doc, GetThemesFolder(GetAppFolder()));
+    settings::ThemesPresenter themes(doc, InstalledThemesFolder());
     themes.showMessage = [](const CString& text) { ImportMessages::Print(text); };
     themes.themesIncomplete = [](const CString& text) { ImportMessages::Print(text); };
     themes.SetDefaults();
@@ -144,7 +143,7 @@ bool ChooseTheme(CKestrovaDoc& doc, const std::string& theme) {
         }
     }
     std::fprintf(stderr, "kvcourse: there is no theme %s in %s\n", theme.c_str(),
-                 GetThemesFolder(GetAppFolder()).ToUtf8().c_str());
+                 InstalledThemesFolder().ToUtf8().c_str());
     return false;
 }
 

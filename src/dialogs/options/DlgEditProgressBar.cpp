@@ -1,12 +1,11 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/base/files/FileFind.h"
-#include "platform/base/files/Path.h"
 #include "platform/base/system/MessageBox.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/window/WindowStyles.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -76,7 +75,7 @@ BOOL CDlgEditProgressBar::OnInitDialog() {
     m_help.LoadBitmaps(IDB_HELP_QUESTION);
     m_help.AutoLoad(IDC_BAR_HELP, this);
     m_themes.AddString(CString(u"Default"));
-    const CString themes = kv::PathWithoutSeparator(kv::GetAppFolder()) + u"/Themes";
+    const CString themes = kv::InstalledThemesFolder();
     CFileFind find;
     BOOL more = find.FindFile(themes + u"/*.*");
     while (more) {

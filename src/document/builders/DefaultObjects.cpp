@@ -12,12 +12,11 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "platform/base/files/Path.h"
-#include "settings/themes/ThemeFolders.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
+#include "shell/ThemePaths.h"
 
 namespace kv {
 namespace {
@@ -317,8 +316,7 @@ CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage*
     auto* status = new CComponentTopicTCImage(builders::Canvas());
     status->SetTargetScreen(static_cast<unsigned int>(targetScreen));
     status->SetPosition(rect, TRUE);
-    const CString file =
-        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"topic_complete.jpg");
+    const CString file = kv::InstalledThemeFile(doc.Theme, u"topic_complete.jpg");
     const CString picture = file.IsEmpty() ? CString() : kv::ResolveExistingPath(file);
     status->SetTopicNameAndStatusImage(topicName, picture);
     status->SetTopicNumber(topicIndex);

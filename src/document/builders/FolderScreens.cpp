@@ -6,12 +6,11 @@
 #include "objects/pictures/ComponentImage.h"
 #include "platform/base/files/Path.h"
 #include "questions/ComponentRemediation.h"
-#include "settings/themes/ThemeFolders.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
+#include "shell/ThemePaths.h"
 
 #include <algorithm>
 
@@ -96,8 +95,7 @@ CMetaMPage* CreateMainMenuFolder(CKestrovaDoc& doc, const CString& name, const C
     CMetaMPage* screen = EmptyScreen(doc, name, outlineKey, kv::pt_folder);
     screen->MainMenu = 1;
     auto* heading = new CComponentImage(builders::Canvas());
-    const CString themeFile =
-        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"kv_text.png");
+    const CString themeFile = kv::InstalledThemeFile(doc.Theme, u"kv_text.png");
     const CString file = themeFile.IsEmpty() ? CString() : kv::ResolveExistingPath(themeFile);
     heading->SetImageFile(file);
     const float s = kv::GetAppState().m_fPageScale;

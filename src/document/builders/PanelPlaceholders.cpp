@@ -12,8 +12,8 @@
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/PathHelpers.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
+#include "shell/ThemePaths.h"
 
 #include <algorithm>
 #include <iterator>
@@ -92,8 +92,7 @@ CString MissingButtonMessage(int button) {
 CString ThemeButtonPath(const CString& theme, int sizeIndex, const CString& file) {
     const int size = sizeIndex >= 0 && sizeIndex <= 2 ? sizeIndex : 2;
     const CString path =
-        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme,
-                             CString(u"buttons/") + kv::kButtonSizeNames[size] + u"/" + file);
+        kv::InstalledThemeFile(theme, CString(u"buttons/") + kv::kButtonSizeNames[size] + u"/" + file);
     return path.IsEmpty() ? CString() : kv::ResolveExistingPath(path);
 }
 

@@ -14,8 +14,8 @@
 #include "platform/image/CxImage.h"
 #include "settings/themes/ThemeFolders.h"
 #include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
+#include "shell/ThemePaths.h"
 #include "shell/Vocabularies.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ CString PicturesFolder(const CString& folder) {
 
 // A file of an installed theme; "" for a theme name that is not plain.
 CString ThemeFile(const CString& theme, const CString& relative) {
-    const CString path = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme, relative);
+    const CString path = kv::InstalledThemeFile(theme, relative);
     return path.IsEmpty() ? CString() : kv::ResolveExistingPath(path);
 }
 

@@ -12,7 +12,7 @@
 #include "settings/themes/ThemeFolders.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,17 +41,12 @@ constexpr ButtonPart kLaterButtons[] = {
     {CComponentBackgroundImage::kSearch, kBtnSearch, u"nav_search.png", u"'Search'"},
 };
 
-CString ThemesFolder() {
-    return kv::GetThemesFolder(kv::GetAppFolder());
-}
-
 // The existing file of a theme, or "".
 CString ThemeFile(const CString& theme, const CString& file) {
     if (theme.IsEmpty()) {
         return CString();
     }
-    const CString path =
-        kv::ResolveExistingPath(kv::PathJoin(kv::GetThemeFolder(ThemesFolder(), theme), file));
+    const CString path = kv::ResolveExistingPath(kv::InstalledThemeFile(theme, file));
     return kv::IsExistingFile(path) ? path : CString();
 }
 

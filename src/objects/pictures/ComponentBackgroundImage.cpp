@@ -16,8 +16,8 @@
 #include "platform/gfx/CDC.h"
 #include "settings/themes/ThemeFolders.h"
 #include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
+#include "shell/ThemePaths.h"
 #include "shell/Vocabularies.h"
 
 #include <algorithm>
@@ -166,22 +166,21 @@ CString CComponentBackgroundImage::ThemeFileOfPart() const {
     if (course.Theme.IsEmpty()) {
         return CString();
     }
-    const CString themes = kv::GetThemesFolder(kv::GetAppFolder());
     if (m_nPart >= kNext && m_nPart <= kGrow) {
         const int size = course.NavButtonSize >= 0 && course.NavButtonSize <= 2 ? course.NavButtonSize : 2;
-        return kv::GetThemeFilePath(themes, course.Theme,
-                                    CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/nav_" +
-                                        kv::GetNavButtonName(ButtonIndexOf(m_nPart)) + u".png");
+        return kv::InstalledThemeFile(course.Theme,
+                                      CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/nav_" +
+                                          kv::GetNavButtonName(ButtonIndexOf(m_nPart)) + u".png");
     }
     switch (m_nPart) {
     case kTopBar:
-        return kv::GetThemeFilePath(themes, course.Theme, u"top.png");
+        return kv::InstalledThemeFile(course.Theme, u"top.png");
     case kNavigationBar:
-        return kv::GetThemeFilePath(themes, course.Theme, u"nav.png");
+        return kv::InstalledThemeFile(course.Theme, u"nav.png");
     case kBackground:
-        return kv::GetThemeFilePath(themes, course.Theme, u"bg.jpg");
+        return kv::InstalledThemeFile(course.Theme, u"bg.jpg");
     case kTimer:
-        return kv::GetThemeFilePath(themes, course.Theme, u"timer.png");
+        return kv::InstalledThemeFile(course.Theme, u"timer.png");
     default:
         return CString();
     }

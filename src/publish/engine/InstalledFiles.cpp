@@ -2,7 +2,6 @@
 
 #include "platform/base/files/Path.h"
 #include "shell/ProgramInfo.h"
-#include "shell/ThemeNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,13 +10,6 @@
 namespace kv {
 CString InstalledPath(const CString& relative) {
     return ResolveExistingPath(PathJoin(GetAppFolder(), relative));
-}
-
-CString ThemeFolder(const CString& theme) {
-    if (!IsPlainThemeName(theme)) {
-        return CString();
-    }
-    return InstalledPath(u"themes/" + theme);
 }
 
 namespace {

@@ -1,4 +1,5 @@
-// Where the installed run-time files, templates and themes are found, and listings of folders.
+// Where the installed run-time files and templates are found (themes: shell/ThemePaths.h), and
+// listings of folders.
 #pragma once
 
 #include "platform/base/strings/CString.h"
@@ -8,8 +9,6 @@
 namespace kv {
 // Program folder + the relative path ('/' separated), spelled as it is on disk when it exists.
 CString InstalledPath(const CString& relative);
-// The folder of an installed theme; empty when the name is not a plain folder name.
-CString ThemeFolder(const CString& theme);
 // The names of the files of a folder (with recursive, "sub/name" paths of its sub-folders too),
 // sorted by ordinal comparison; links are left out. Empty for a missing folder.
 std::vector<CString> ListFolderFiles(const CString& folder, bool recursive);

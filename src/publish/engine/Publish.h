@@ -7,6 +7,7 @@
 #include "platform/base/strings/CString.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/PublishServices.h"
+#include "publish/engine/RunSteps.h"
 
 #include <functional>
 #include <map>
@@ -57,9 +58,9 @@ public:
     void PublishLanDatabase();
     void PublishWebDatabase();
     void PublishLms();
-    // Mode 5 with app, else 6 with remote, else 2. Shows no final message: returns its text
-    // (empty when the run stopped before its steps).
-    CString PublishApp(BOOL lessonExport, BOOL app, BOOL remote);
+    // The app table in mode 2, 6 or 5 by target. Shows no final message: returns its text (empty
+    // when the run stopped before its steps).
+    CString PublishApp(kv::AppRunTarget target, const kv::StepArgs& args = {});
 
     // The Edit view's screen preview into the preview folder (publish/preview): the shared first
     // steps, the screen's and the background's media and page files, the preview page and its
@@ -162,9 +163,13 @@ public:
     std::vector<CString> StepsRun;
 
 private:
-    enum class Names { BeforeTest, None, WhenRun };
     class Run;
     friend class Run;
+
+    // Numbers the screens, opens the progress window, builds the folder tree and runs the table of
+    // steps in mode; FALSE when the run stopped before its steps (nothing to publish, or the
+    // author declined to empty the folder).
+    bool RunTarget(kv::RunKind kind, int mode, const kv::StepArgs& args, BOOL& status);
 
     CString FinalMessage(BOOL status);
     // The final message with the icon of what it says: information for a clean run.

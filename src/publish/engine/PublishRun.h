@@ -1,17 +1,20 @@
 // The status, progress window and step calls of one run, shared by the runs and the preview.
 #pragma once
 
+#include "document/KestrovaDoc.h"
 #include "platform/base/system/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishTexts.h"
+#include "publish/engine/RunSteps.h"
 
 #include <memory>
+#include <span>
 
 // One run's status, progress window and step calls.
 class CPublish::Run {
 public:
-    Run(CPublish& engine, Names names) : m_engine(engine), m_names(names) {}
+    Run(CPublish& engine, kv::RunNames names) : m_engine(engine), m_names(names) {}
     ~Run() { CloseProgress(); }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -39,78 +42,38 @@ public:
     }
 
     // The folder tree; FALSE when the author declined and the run ends silently.
-    bool FolderTree(bool reportFailure) {
-        if (m_names != Names::None) {
+    bool FolderTree(const kv::FolderTreeOptions& options) {
+        if (m_names != kv::RunNames::None) {
             ShowName(u"BuildTargetDirectoryAndSubDirectories");
         }
-        const int r = m_engine.BuildTargetDirectoryAndSubDirectories(m_engine.m_strTargetFolder, TRUE);
+        const int r = m_engine.BuildTargetDirectoryAndSubDirectories(m_engine.m_strTargetFolder,
+                                                                     options.ask ? TRUE : FALSE);
         if (r == -1) {
             return false;
         }
         status = r == 1;
-        if (!status && reportFailure) {
+        if (!status && options.failureReported) {
             ReportFailure(u"BuildTargetDirectoryAndSubDirectories");
+        }
+        if (options.movesBar) {
+            StepBar();
         }
         return true;
     }
 
-    template <class F> void Status(const CString& name, F step, bool showName = true) {
-        if (m_names == Names::BeforeTest && showName) {
-            ShowName(name);
-        }
-        if (status) {
-            if (m_names == Names::WhenRun && showName) {
-                ShowName(name);
+    // Runs a table's steps in order; each moves the bar once, whether it runs or is left out.
+    void Steps(std::span<const kv::PublishStep> steps, const kv::StepArgs& args) {
+        BOOL previousStart = status;
+        for (const kv::PublishStep& step : steps) {
+            const BOOL start = status;
+            if (Runs(step.runsIf, previousStart)) {
+                RunStep(step, args);
+            } else if (step.namedWhenLeftOut && IsShown(step.shown)) {
+                NameTestedStep(step.name);
             }
-            status = Call(name, step);
-            if (!status) {
-                ReportFailure(name);
-            }
+            StepBar();
+            previousStart = start;
         }
-        StepBar();
-    }
-    template <class F> void Always(const CString& name, F step, bool showName = true) {
-        if (m_names != Names::None && showName) {
-            ShowName(name);
-        }
-        if (!CallCatching(name, step)) {
-            status = FALSE;
-            ReportFailure(name);
-        }
-        StepBar();
-    }
-    // Runs while the status holds; its result is ignored unless failureShown, which reports a
-    // FALSE result and leaves the status.
-    template <class F>
-    void Guarded(const CString& name, F step, bool showName = true, bool failureShown = false) {
-        if (m_names == Names::BeforeTest && showName) {
-            ShowName(name);
-        }
-        if (status) {
-            if (m_names == Names::WhenRun && showName) {
-                ShowName(name);
-            }
-            bool thrown = false;
-            const BOOL ok = Call(name, step, &thrown);
-            if (thrown) {
-                status = FALSE;
-                ReportFailure(name);
-            } else if (!ok && failureShown) {
-                ReportFailure(name);
-            }
-        }
-        StepBar();
-    }
-    // A step whose result becomes the status whatever the status was (the PayPal block).
-    template <class F> void Forced(const CString& name, F step) {
-        if (m_names != Names::None) {
-            ShowName(name);
-        }
-        status = Call(name, step);
-        if (!status) {
-            ReportFailure(name);
-        }
-        StepBar();
     }
 
     void ReportFailure(const CString& name) {
@@ -120,6 +83,88 @@ public:
     BOOL status = FALSE;
 
 private:
+    bool Runs(kv::StepRunsIf when, BOOL previousStart) const {
+        const CKestrovaDoc& doc = *m_engine.m_pDoc;
+        switch (when) {
+        case kv::StepRunsIf::Always:
+            return true;
+        case kv::StepRunsIf::LmsWithoutAutoOpen:
+            return !doc.LmsOpensNewWindow;
+        case kv::StepRunsIf::LmsWithAutoOpen:
+            return doc.LmsOpensNewWindow != FALSE;
+        case kv::StepRunsIf::ZipRequested:
+            return doc.CreateZip != FALSE;
+        case kv::StepRunsIf::PayPalAfterConfig:
+            return previousStart && doc.PayPalIntegration;
+        }
+        return true;
+    }
+    bool IsShown(kv::StepShown shown) const {
+        const int mode = m_engine.m_nPublishMode;
+        switch (shown) {
+        case kv::StepShown::Yes:
+            return true;
+        case kv::StepShown::No:
+            return false;
+        case kv::StepShown::InAppMode:
+            return mode == kv::kModeApp;
+        case kv::StepShown::InAppOrRemoteMode:
+            return mode == kv::kModeApp || mode == kv::kModeWebRemote;
+        }
+        return true;
+    }
+    // The name of a step the status decides on, shown as the run's naming rule says.
+    void NameTestedStep(const CString& name) {
+        if (m_names == kv::RunNames::BeforeTest || (m_names == kv::RunNames::WhenRun && status)) {
+            ShowName(name);
+        }
+    }
+    void RunStep(const kv::PublishStep& step, const kv::StepArgs& args) {
+        const CString name = step.name;
+        auto call = [&] { return step.call(m_engine, args); };
+        const bool shown = IsShown(step.shown);
+        switch (step.kind) {
+        case kv::StepKind::Status:
+        case kv::StepKind::Guarded:
+            if (shown) {
+                NameTestedStep(name);
+            }
+            if (status) {
+                bool thrown = false;
+                const BOOL ok = Call(name, call, &thrown);
+                if (step.kind == kv::StepKind::Status) {
+                    status = ok;
+                    if (!ok) {
+                        ReportFailure(name);
+                    }
+                } else if (thrown) {
+                    status = FALSE;
+                    ReportFailure(name);
+                } else if (!ok && step.failureReported) {
+                    ReportFailure(name);
+                }
+            }
+            break;
+        case kv::StepKind::Always:
+        case kv::StepKind::Forced:
+            if (shown && m_names != kv::RunNames::None) {
+                ShowName(name);
+            }
+            if (step.kind == kv::StepKind::Always) {
+                if (!CallCatching(name, call)) {
+                    status = FALSE;
+                    ReportFailure(name);
+                }
+            } else {
+                status = Call(name, call);
+                if (!status) {
+                    ReportFailure(name);
+                }
+            }
+            break;
+        }
+    }
+
     template <class F> BOOL Call(const CString& name, F& step, bool* thrown = nullptr) {
         if (m_engine.StepOverride) {
             const int forced = m_engine.StepOverride(name);
@@ -154,6 +199,6 @@ private:
     }
 
     CPublish& m_engine;
-    Names m_names;
+    kv::RunNames m_names;
     std::unique_ptr<kv::PublishProgress> m_progress;
 };

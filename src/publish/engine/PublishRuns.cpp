@@ -1,5 +1,5 @@
-// The five runs: the order of their steps, the status rule that links them, the progress window
-// and the final message.
+// The five runs: the course prepared and numbered, the progress window, the folder tree, the
+// target's table of steps (RunSteps.cpp) and the final message.
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -40,10 +40,6 @@ CString EmailedResponseScreens(const CKestrovaDoc& doc) {
     }
     return names;
 }
-
-CString PicsFolder(const CPublish& engine) {
-    return engine.GetTargetFolder() + u"/content/scripts/pics/";
-}
 } // namespace
 
 void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
@@ -62,219 +58,59 @@ void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
     }
 }
 
-void CPublish::PublishStandalone() {
+bool CPublish::RunTarget(kv::RunKind kind, int mode, const kv::StepArgs& args, BOOL& status) {
     if (IsTreeEmpty()) {
         AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
-        return;
+        return false;
     }
-    m_nPublishMode = kv::kModeStandalone;
+    const kv::RunTable& table = kv::GetRunTable(kind);
+    m_nPublishMode = mode;
+    if (table.warnings != nullptr) {
+        for (const CString& w : table.warnings(*m_pDoc)) {
+            Warnings.push_back(w);
+        }
+    }
     kv::PublishWaitCursor cursor;
     NumberScreens(*this, m_pTree, *m_pDoc);
-    Run run(*this, Names::BeforeTest);
-    run.OpenProgress(13);
-    if (!run.FolderTree(false)) {
-        return;
+    Run run(*this, table.names);
+    run.OpenProgress(table.progressUpper);
+    if (!run.FolderTree(table.folderTree)) {
+        return false;
     }
-    const CString pics = PicsFolder(*this);
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
-    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
-    run.Status(u"BuildContents", [&] { return BuildContents(); });
-    run.Always(
-        u"CreateOutline", [&] { CreateOutline(); }, false);
-    run.Always(
-        u"CreateSearchHtml", [&] { CreateSearchHtml(); }, false);
+    run.Steps(table.steps, args);
     run.CloseProgress();
-    ShowFinalMessage(run.status);
+    status = run.status;
+    return true;
+}
+
+void CPublish::PublishStandalone() {
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::Standalone, kv::kModeStandalone, {}, status)) {
+        ShowFinalMessage(status);
+    }
 }
 
 void CPublish::PublishLanDatabase() {
-    if (IsTreeEmpty()) {
-        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
-        return;
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::LanDatabase, kv::kModeLanDatabase, {}, status)) {
+        ShowFinalMessage(status);
     }
-    m_nPublishMode = kv::kModeLanDatabase;
-    for (const CString& w : kv::targets::LanDatabaseWarnings(*m_pDoc)) {
-        Warnings.push_back(w);
-    }
-    kv::PublishWaitCursor cursor;
-    NumberScreens(*this, m_pTree, *m_pDoc);
-    Run run(*this, Names::None);
-    if (!run.FolderTree(true)) {
-        return;
-    }
-    run.OpenProgress(12);
-    const CString pics = PicsFolder(*this);
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
-    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
-    run.Status(u"BuildContents", [&] { return BuildContents(); });
-    run.Always(u"CreateOutline", [&] { CreateOutline(); });
-    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
-    run.CloseProgress();
-    ShowFinalMessage(run.status);
 }
 
 void CPublish::PublishWebDatabase() {
-    if (IsTreeEmpty()) {
-        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
-        return;
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::WebDatabase, kv::kModeWebDatabase, {}, status)) {
+        ShowFinalMessage(status);
     }
-    m_nPublishMode = kv::kModeWebDatabase;
-    kv::PublishWaitCursor cursor;
-    Run run(*this, Names::WhenRun);
-    run.OpenProgress(13);
-    NumberScreens(*this, m_pTree, *m_pDoc);
-    if (!run.FolderTree(false)) {
-        return;
-    }
-    const CString pics = PicsFolder(*this);
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    run.Status(u"CreateKvConfigFile", [&] { return CreateKvConfigFile(); });
-    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Always(
-        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
-    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
-    run.Status(u"BuildContents", [&] { return BuildContents(); });
-    run.Always(u"CreateOutline", [&] { CreateOutline(); });
-    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
-    run.CloseProgress();
-    ShowFinalMessage(run.status);
 }
 
-CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
-    if (IsTreeEmpty()) {
-        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
-        return CString();
-    }
-    m_nPublishMode = app ? kv::kModeApp : (remote ? kv::kModeWebRemote : kv::kModeWebDatabase);
-    const bool appMode = m_nPublishMode == kv::kModeApp;
-    const bool mdbShown = appMode || m_nPublishMode == kv::kModeWebRemote;
-    kv::PublishWaitCursor cursor;
-    Run run(*this, Names::WhenRun);
-    run.OpenProgress(18);
-    NumberScreens(*this, m_pTree, *m_pDoc);
-    if (!run.FolderTree(true)) {
-        return CString();
-    }
-    const CString pics = PicsFolder(*this);
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(lessonExport); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Status(
-        u"CreateAppInfoTxt", [&] { return CreateAppInfoText(); }, appMode);
-    run.Status(
-        u"CreateIconSplash", [&] { return CreateIconSplash(); }, appMode);
-    run.Always(
-        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(lessonExport); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
-    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
-    run.Status(u"BuildContents", [&] { return BuildContents(); });
-    const BOOL beforeConfig = run.status;
-    run.Status(u"CreateConfigAsp", [&] { return CreateConfigAsp(); });
-    if (beforeConfig && m_pDoc->PayPalIntegration) {
-        run.Forced(u"CreatePayPalConfigAsp", [&] { return CreatePayPalConfigAsp(); });
-    } else {
-        run.StepBar();
-    }
-    run.Always(u"CreateOutline", [&] { CreateOutline(); });
-    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
-    run.Status(
-        u"CreateAppZipFile", [&] { return CreateAppZipFile(); }, appMode);
-    run.Guarded(
-        u"UpdateMDB", [&] { return UpdateMDB(); }, mdbShown, true);
-    run.CloseProgress();
-    return FinalMessage(run.status);
+CString CPublish::PublishApp(kv::AppRunTarget target, const kv::StepArgs& args) {
+    const int mode = target == kv::AppRunTarget::App         ? kv::kModeApp
+                     : target == kv::AppRunTarget::WebRemote ? kv::kModeWebRemote
+                                                             : kv::kModeWebDatabase;
+    BOOL status = FALSE;
+    return RunTarget(kv::RunKind::App, mode, args, status) ? FinalMessage(status) : CString();
 }
 
 void CPublish::PublishLms() {
-    if (IsTreeEmpty()) {
-        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
-        return;
+    if (BOOL status = FALSE; RunTarget(kv::RunKind::Lms, kv::kModeLms, {}, status)) {
+        ShowFinalMessage(status);
     }
-    m_nPublishMode = kv::kModeLms;
-    const bool autoOpen = m_pDoc->LmsOpensNewWindow != FALSE;
-    kv::PublishWaitCursor cursor;
-    Run run(*this, Names::WhenRun);
-    run.OpenProgress(14);
-    NumberScreens(*this, m_pTree, *m_pDoc);
-    if (!run.FolderTree(true)) {
-        return;
-    }
-    const CString pics = PicsFolder(*this);
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    if (!autoOpen) {
-        run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    } else {
-        run.StepBar();
-    }
-    run.Always(
-        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
-    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
-    run.Status(u"BuildContents", [&] { return BuildContents(); });
-    run.Always(u"CreateOutline", [&] { CreateOutline(); });
-    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
-    run.Status(u"CreateManifestXML", [&] { return CreateManifestXML(); });
-    run.Status(u"CreateMetadataManifestXML", [&] { return CreateMetadataManifestXML(); });
-    if (autoOpen) {
-        run.Always(u"CleanUpAutoOpenPackage", [&] { CleanUpAutoOpenPackage(); });
-    } else {
-        run.StepBar();
-    }
-    if (run.status) {
-        run.ShowName(u"CreateZipPackage");
-    }
-    if (m_pDoc->CreateZip) {
-        run.Guarded(
-            u"CreateZipPackage", [&] { return CreateZipPackage(); }, false);
-    } else {
-        run.StepBar();
-    }
-    run.CloseProgress();
-    ShowFinalMessage(run.status);
 }

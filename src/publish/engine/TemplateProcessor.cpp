@@ -6,6 +6,7 @@
 #include "publish/engine/ProfileGrowth.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
+#include "shell/ThemePaths.h"
 
 namespace {
 constexpr char16_t kBom = 0xFEFF;
@@ -153,7 +154,7 @@ BOOL CPublish::CreateKsvCss() {
     try {
         const CString theme = GetRunTheme();
         kv::Utf8TextFile out(m_strTargetFolder + u"/content/scripts/" + m_strPrefix + u".css", true);
-        ProcessTemplate(kv::PathJoin(kv::ThemeFolder(theme), theme + u".css"), out);
+        ProcessTemplate(kv::ResolveExistingPath(kv::InstalledThemeStyleSheet(theme)), out);
         out.Close();
     } catch (const kv::PublishFileError& e) {
         StepError = e.Text();

@@ -8,6 +8,7 @@
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishTexts.h"
 #include "shell/FolderHelpers.h"
+#include "shell/ThemePaths.h"
 
 namespace {
 struct LabelPicture {
@@ -100,7 +101,7 @@ CString kv::ButtonPictureForLabel(int button, const CString& label) {
 }
 
 CString CPublish::GetRunTheme() const {
-    const CString folder = kv::ThemeFolder(m_pDoc->Theme);
+    const CString folder = kv::ResolveExistingPath(kv::InstalledThemeFolder(m_pDoc->Theme));
     return !folder.IsEmpty() && kv::IsExistingFolder(folder) ? m_pDoc->Theme : CString(u"Classical");
 }
 
@@ -109,7 +110,7 @@ void CPublish::CopyThemeToOutput() {
     if (theme != m_pDoc->Theme) {
         Warnings.push_back(CString::Formatted(kv::publish_text::kThemeMissing, m_pDoc->Theme));
     }
-    const CString folder = kv::ThemeFolder(theme);
+    const CString folder = kv::ResolveExistingPath(kv::InstalledThemeFolder(theme));
     const CString pics = m_strTargetFolder + u"/content/scripts/pics";
     const auto failed = [this](const CString& file) { NoteFailedCopy(file); };
     kv::CopyFolderFiles(folder, pics, FALSE, FALSE, failed);
@@ -143,7 +144,7 @@ void CPublish::CopyThemeToOutput() {
 
 void CPublish::GetThemeLineColours(CString& lineColour, CString& shadowColour) const {
     const CString theme = GetRunTheme();
-    const CString text = kv::ReadUtf8File(kv::PathJoin(kv::ThemeFolder(theme), theme + u".css"));
+    const CString text = kv::ReadUtf8File(kv::ResolveExistingPath(kv::InstalledThemeStyleSheet(theme)));
     bool haveLine = false;
     bool haveShadow = false;
     int start = 0;

@@ -62,30 +62,13 @@ void CPublish::PublishPreview(CMetaMPage* screen) {
         kv::AssignScreenIds(*m_pTree, *m_pDoc, !hasMenu);
     }
 
-    Run run(*this, Names::BeforeTest);
-    run.OpenProgress(12);
-    run.ShowName(u"BuildTargetDirectoryAndSubDirectories");
-    const int tree = BuildTargetDirectoryAndSubDirectories(m_strTargetFolder, FALSE);
-    if (tree == -1) {
+    const kv::RunTable& table = kv::GetRunTable(kv::RunKind::Preview);
+    Run run(*this, table.names);
+    run.OpenProgress(table.progressUpper);
+    if (!run.FolderTree(table.folderTree)) {
         return;
     }
-    run.status = tree == 1;
-    run.StepBar();
-    const CString pics = m_strTargetFolder + u"/content/scripts/pics/";
-    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
-    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
-                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
-    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
-    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
-    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
-    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
-    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
-    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Guarded(
-        u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); }, true,
-        true);
+    run.Steps(table.steps, kv::StepArgs{});
 
     // Whatever the status: the logo, the two screens, the preview page.
     const CString content = m_strTargetFolder + u"/content";

@@ -46,11 +46,11 @@ CString RunPublishTarget(CPublish& engine, CKestrovaDoc& doc, PublishTarget targ
             engine.PublishWebDatabase();
             return CString();
         }
-        return engine.PublishApp(lessonExport, FALSE, FALSE);
+        return engine.PublishApp(AppRunTarget::AspWebDatabase, {.lessonExport = lessonExport});
     case PublishTarget::WebRemote:
-        return engine.PublishApp(lessonExport, FALSE, TRUE);
+        return engine.PublishApp(AppRunTarget::WebRemote, {.lessonExport = lessonExport});
     case PublishTarget::App:
-        return engine.PublishApp(lessonExport, TRUE, FALSE);
+        return engine.PublishApp(AppRunTarget::App, {.lessonExport = lessonExport});
     }
     return CString();
 }

@@ -4,7 +4,6 @@
 
 #include "platform/base/files/FileFind.h"
 #include "platform/base/files/Path.h"
-#include "shell/ThemeNames.h"
 
 #include <algorithm>
 
@@ -24,26 +23,6 @@ std::vector<CString> ListSubFolders(const CString& folder) {
     return out;
 }
 } // namespace
-
-CString GetThemesFolder(const CString& programFolder) {
-    CString folder = programFolder;
-    while (folder.GetLength() > 1 && folder[folder.GetLength() - 1] == u'/') {
-        folder = folder.Left(folder.GetLength() - 1);
-    }
-    return folder + "/Themes";
-}
-
-CString GetThemeFolder(const CString& themesFolder, const CString& theme) {
-    return IsPlainThemeName(theme) ? kv::PathJoin(themesFolder, theme) : CString();
-}
-
-CString GetThemeFilePath(const CString& themesFolder, const CString& theme, const CString& relative) {
-    return IsPlainThemeName(theme) ? kv::PathJoin(GetThemeFolder(themesFolder, theme), relative) : CString();
-}
-
-CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme) {
-    return GetThemeFilePath(themesFolder, theme, theme + ".css");
-}
 
 CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, int size) {
     if (size < 0 || size > 2) {

@@ -1,8 +1,9 @@
-// Theme folders: a sub-folder N of the themes folder is the theme N exactly when N/N.css can
-// be opened for reading.
+// Theme folders: a sub-folder N of the themes folder is the theme N exactly when N/N.css can be
+// opened for reading. The paths of a theme and the installed themes folder: shell/ThemePaths.h.
 #pragma once
 
 #include "platform/base/strings/CString.h"
+#include "shell/ThemePaths.h"
 
 #include <vector>
 
@@ -12,16 +13,6 @@ inline constexpr const char* kFallbackTheme = "Classical";
 // Button size folders by index: 0 "small", 1 "medium", 2 "regular".
 inline constexpr const char* kButtonSizeNames[3] = {"small", "medium", "regular"};
 
-// programFolder + "/Themes" (a trailing slash of the program folder is dropped).
-CString GetThemesFolder(const CString& programFolder);
-// The paths of a theme N are "" when N is not a plain name (kv::IsPlainThemeName): a stored
-// name never leads out of its own folder.
-// themesFolder/N
-CString GetThemeFolder(const CString& themesFolder, const CString& theme);
-// themesFolder/N/relative
-CString GetThemeFilePath(const CString& themesFolder, const CString& theme, const CString& relative);
-// themesFolder/N/N.css
-CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme);
 // themesFolder/N/buttons/<size>/buttons.xml; a size outside 0 to 2 counts as regular.
 CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, int size);
 // themesFolder/sundry_controls.xml

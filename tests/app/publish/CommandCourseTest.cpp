@@ -40,12 +40,12 @@
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "questions/quiz/QuizQuestion.h"
-#include "settings/themes/ThemeFolders.h"
 #include "settingsview/GeneralIds.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "settingsview/SettingsPage.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/ProgramInfo.h"
+#include "shell/ThemePaths.h"
 #include "support/ToolCheck.h"
 
 #include <algorithm>
@@ -170,7 +170,7 @@ protected:
 
     // The theme as a click on its row of the Themes page chooses it.
     void ChooseTheme(const char16_t* theme) {
-        kv::settings::ThemesPresenter page(Course(), kv::GetThemesFolder(kv::GetAppFolder()));
+        kv::settings::ThemesPresenter page(Course(), kv::InstalledThemesFolder());
         page.SetDefaults();
         const auto& themes = page.Themes();
         const auto row = std::find(themes.begin(), themes.end(), CString(theme));

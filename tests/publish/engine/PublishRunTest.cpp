@@ -47,7 +47,7 @@ Names StepOrder(RunKind run) {
                      {"CreateOutline", "CreateSearchHtml"}});
     case RunKind::Web:
         return Join(
-            {{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComponentsForPublish",
+            {{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComposeComponentsForPublish",
               "SaveBackgroundForPublish", "CreateKvConfigFile", "CreateIndexWebPage", "ProcessSourceFiles"},
              kScripts,
              {"CreateOutline", "CreateSearchHtml"}});
@@ -105,7 +105,7 @@ Result Publish(FixtureCourse& c, RunKind run, std::function<int(const CString&)>
         engine.PublishWebDatabase();
         break;
     case RunKind::App:
-        r.returned = engine.PublishApp(FALSE, FALSE, FALSE);
+        r.returned = engine.PublishApp(kv::AppRunTarget::AspWebDatabase);
         break;
     case RunKind::Lms:
         engine.PublishLms();
@@ -277,7 +277,7 @@ TEST(PublishRun, ProgressWindowsPerRun) {
     const Names web = {"BuildTargetDirectoryAndSubDirectories",
                        "CopySourceFiles2Target",
                        "SaveButtonsForPublish",
-                       "SaveQuestionComponentsForPublish",
+                       "SaveQuestionComposeComponentsForPublish",
                        "SaveBackgroundForPublish",
                        "CreateKvConfigFile",
                        "CreateIndexWebPage",
@@ -334,6 +334,51 @@ TEST(PublishRun, ProgressWindowsPerRun) {
     }
 }
 
+// Every step of a target's table moves the bar once: run, left out by its condition or skipped
+// after a failure.
+TEST(PublishRun, TheBarMovesOncePerStepOfTheTable) {
+    FixtureInstall install;
+    struct Case {
+        RunKind run;
+        kv::RunKind table;
+        BOOL autoOpen;
+        BOOL zip;
+        BOOL payPal;
+        const char* failing;
+    };
+    const Case cases[] = {
+        {RunKind::Standalone, kv::RunKind::Standalone, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Standalone, kv::RunKind::Standalone, FALSE, FALSE, FALSE, "CopySourceFiles2Target"},
+        {RunKind::Lan, kv::RunKind::LanDatabase, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Web, kv::RunKind::WebDatabase, FALSE, FALSE, FALSE, "CreateKvConfigFile"},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, TRUE, nullptr},
+        {RunKind::App, kv::RunKind::App, FALSE, FALSE, TRUE, "BuildContents"},
+        {RunKind::Lms, kv::RunKind::Lms, FALSE, FALSE, FALSE, nullptr},
+        {RunKind::Lms, kv::RunKind::Lms, TRUE, TRUE, FALSE, nullptr},
+        {RunKind::Lms, kv::RunKind::Lms, TRUE, TRUE, FALSE, "BuildPagesJS"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(std::string(RunName(tc.run)) + " " + (tc.failing ? tc.failing : "") +
+                     (tc.autoOpen ? " auto-open" : "") + (tc.payPal ? " PayPal" : ""));
+        FixtureCourse c;
+        OneScreen(c);
+        c.doc.LmsOpensNewWindow = tc.autoOpen;
+        c.doc.CreateZip = tc.zip;
+        c.doc.PayPalIntegration = tc.payPal;
+        ProgressRecorder progress;
+        Publish(c, tc.run, [&](const CString& name) {
+            if (tc.failing != nullptr && name.ToUtf8() == tc.failing) {
+                return 0;
+            }
+            return name == "CreateZipPackage" || name == "CreatePayPalConfigAsp" ? 1 : -1;
+        });
+        ASSERT_EQ(ProgressRecorder::Windows().size(), 1u);
+        EXPECT_EQ(ProgressRecorder::Windows()[0].steps,
+                  static_cast<int>(kv::GetRunTable(tc.table).steps.size()));
+    }
+}
+
 TEST(PublishRun, AppNamesItsAppStepsInModeFive) {
     FixtureInstall install;
     FixtureCourse c;
@@ -343,7 +388,7 @@ TEST(PublishRun, AppNamesItsAppStepsInModeFive) {
     CPublish engine(&c.doc, CString(c.OutputFolder("App Source/project")), u"course", &c.tree);
     // The package and its upload are the app package tests' (tests/publish/targets).
     engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    engine.PublishApp(FALSE, TRUE, FALSE);
+    engine.PublishApp(kv::AppRunTarget::App);
     const auto& names = ProgressRecorder::Windows().at(0).names;
     for (const char16_t* n : {u"CreateAppInfoTxt", u"CreateIconSplash", u"CreateAppZipFile", u"UpdateMDB"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), CString(n)), names.end()) << CString(n).ToUtf8();
@@ -373,7 +418,7 @@ TEST(PublishRun, DecliningToEmptyTheFolderEndsSilently) {
     boxes.Answer(IDNO);
     ProgressRecorder progress;
     CPublish engine(&c.doc, CString(c.OutputFolder()), u"course", &c.tree);
-    EXPECT_TRUE(engine.PublishApp(FALSE, FALSE, FALSE).IsEmpty());
+    EXPECT_TRUE(engine.PublishApp(kv::AppRunTarget::AspWebDatabase).IsEmpty());
     EXPECT_EQ(boxes.Requests().size(), 1u);
     EXPECT_TRUE(ProgressRecorder::Windows().at(0).closed);
     EXPECT_TRUE(std::filesystem::exists(c.OutputFolder() + "/old.txt"));
@@ -388,7 +433,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     engine.IncompleteScreens = {u"1.2", u"3.1"};
     engine.BackgroundVideoSkipped = TRUE;
     engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    const CString text = engine.PublishApp(FALSE, TRUE, FALSE);
+    const CString text = engine.PublishApp(kv::AppRunTarget::App);
     EXPECT_EQ(
         text,
         CString(u"Publish has completed successfully to:\n\n" + CString(c.OutputFolder()) +
@@ -402,7 +447,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     c2.doc.AppNoProcessing = TRUE;
     CPublish engine2(&c2.doc, CString(c2.OutputFolder()), u"course", &c2.tree);
     engine2.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    EXPECT_EQ(engine2.PublishApp(FALSE, TRUE, FALSE),
+    EXPECT_EQ(engine2.PublishApp(kv::AppRunTarget::App),
               CString(u"Publish has completed successfully to:\n\n" + CString(c2.OutputFolder())));
 }
 

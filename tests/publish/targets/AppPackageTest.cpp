@@ -206,7 +206,7 @@ AppRun PublishApp(FixtureCourse& c, const std::string& name = "App Source") {
     run.base = c.OutputFolder(name);
     kv::MessageBoxRecorder boxes;
     CPublish engine(&c.doc, CString(run.base + "/project"), u"course", &c.tree);
-    run.final = engine.PublishApp(FALSE, TRUE, FALSE);
+    run.final = engine.PublishApp(kv::AppRunTarget::App);
     run.boxes = boxes.Texts();
     return run;
 }

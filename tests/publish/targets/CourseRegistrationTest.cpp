@@ -68,7 +68,7 @@ RemoteRun PublishRemote(FixtureCourse& c, const std::string& name) {
     kv::MessageBoxRecorder boxes;
     boxes.Answer(IDYES); // empty the folder on a second publish
     CPublish engine(&c.doc, CString(run.base + "/project"), u"course", &c.tree);
-    run.final = engine.PublishApp(FALSE, FALSE, TRUE);
+    run.final = engine.PublishApp(kv::AppRunTarget::WebRemote);
     run.boxes = boxes.Texts();
     return run;
 }

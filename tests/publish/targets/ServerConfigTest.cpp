@@ -294,7 +294,7 @@ TEST(ServerConfig, AspValueAConstCannotHoldFailsThePublish) {
     kv::MessageBoxRecorder boxes;
     const std::string out = c.OutputFolder();
     CPublish engine(&c.doc, CString(out), u"course", &c.tree);
-    const CString text = engine.PublishApp(FALSE, FALSE, FALSE);
+    const CString text = engine.PublishApp(kv::AppRunTarget::AspWebDatabase);
     const std::vector<CString> shown = boxes.Texts();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], CString(u"Fail while publishing.\nError occurs at CreateConfigAsp."));
@@ -318,10 +318,10 @@ TEST(ServerConfig, RunsWriteTheirFilesWithTheirMarksAndWarnings) {
             engine.PublishWebDatabase();
             break;
         case 1:
-            text = engine.PublishApp(FALSE, FALSE, FALSE);
+            text = engine.PublishApp(kv::AppRunTarget::AspWebDatabase);
             break;
         case 2:
-            text = engine.PublishApp(FALSE, TRUE, FALSE);
+            text = engine.PublishApp(kv::AppRunTarget::App);
             break;
         case 3:
             engine.PublishLanDatabase();
@@ -388,7 +388,7 @@ TEST(ServerConfig, AMissingTemplateFailsItsStep) {
         if (run == 0) {
             engine.PublishWebDatabase();
         } else {
-            text = engine.PublishApp(FALSE, FALSE, FALSE);
+            text = engine.PublishApp(kv::AppRunTarget::AspWebDatabase);
         }
         const std::vector<CString> shown = boxes.Texts();
         ASSERT_FALSE(shown.empty());
