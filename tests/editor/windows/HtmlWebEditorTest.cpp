@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // WebKitGTK's threads make the leak checker's stop-the-world scan crash at exit, so this program
@@ -230,5 +231,59 @@ TEST_F(HtmlWebEditorTest, TheBoxsWebViewStandsWhereTheBoxIsAndNowhereElse) {
     screen->HideComponents();
     Pump();
     EXPECT_EQ(ShownNativeChildren(*Canvas()), before);
+}
+
+// A listener that asks the page for more while the page's report of a change is still being
+// answered: a script and a new markup, as a box that writes its markup back does.
+class AskingListener : public kv::ui::WebEditorListener {
+public:
+    void MarkupChanged(const CString&) override {
+        if (editor == nullptr || asked) {
+            return;
+        }
+        asked = true;
+        CString value;
+        nestedAnswered = editor->Evaluate(u"'nested'", value);
+        nestedValue = value;
+        editor->SetHtml(u"<p>after</p>");
+    }
+    void PagePressed() override {}
+    void PageMenu(CPoint) override {}
+    kv::ui::WebEditor* editor = nullptr;
+    bool asked = false;
+    bool nestedAnswered = false;
+    CString nestedValue;
+};
+
+TEST_F(HtmlWebEditorTest, ScriptsAskedForWhileOneWaitsRunAfterItAndNoAnswerOutlivesTheView) {
+    CString why;
+    KV_REQUIRE_OR_SKIP(kv::ui::WebEditor::CanStart(why) ? std::string() : why.ToUtf8());
+    AskingListener listener;
+    std::unique_ptr<kv::ui::WebEditor> editor =
+        kv::ui::WebEditor::Create(*Canvas(), CRect(10, 10, 210, 110), u"<p>One</p>", true, &listener, why);
+    ASSERT_NE(editor, nullptr) << why.ToUtf8();
+    ASSERT_TRUE(WaitFor([&] { return editor->IsLoaded(); }));
+    listener.editor = editor.get();
+    // The command's report of the change arrives while the command waits for its answer.
+    editor->Command("selectAll");
+    ASSERT_TRUE(WaitFor([&] { return listener.asked; }));
+    EXPECT_FALSE(listener.nestedAnswered && listener.nestedValue != u"nested")
+        << "a script asked for meanwhile never takes another script's answer";
+    CString html;
+    ASSERT_TRUE(WaitFor([&] {
+        return editor->Evaluate(u"document.body.innerHTML", html) && html == u"<p>after</p>";
+    })) << "the markup asked for meanwhile is applied after: "
+        << html.ToUtf8();
+
+    // Gone at once after a command whose report asks for more: no answer reaches the gone view
+    // while a second editor loads.
+    listener.asked = false;
+    editor->Command("bold");
+    listener.editor = nullptr;
+    editor.reset();
+    std::unique_ptr<kv::ui::WebEditor> next =
+        kv::ui::WebEditor::Create(*Canvas(), CRect(10, 10, 210, 110), u"<p>Two</p>", false, nullptr, why);
+    ASSERT_NE(next, nullptr) << why.ToUtf8();
+    EXPECT_TRUE(WaitFor([&] { return next->IsLoaded(); }));
 }
 } // namespace kvtest

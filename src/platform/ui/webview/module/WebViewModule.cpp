@@ -169,6 +169,12 @@ struct Editor {
     bool answering = false; // the page's messages reach the notify function
     std::string html;
     bool editable = false;
+    // A script waits for its answer in a nested loop, where the page's events run; a script asked
+    // for there would end the outer wait early and leave its answer to a view that may be gone.
+    // It is queued and run once the running one has its answer.
+    bool running = false;
+    std::vector<wxString> queued;
+    bool destroyed = false; // destroyed while a script waited: the view goes after the wait
 };
 
 // A JavaScript string literal of UTF-8 text.
@@ -196,10 +202,40 @@ std::string ScriptString(const char* utf8) {
     return out + "\"";
 }
 
+void DestroyEditor(Editor* e) {
+    e->view->Destroy();
+    delete e;
+}
+
+// Runs script and then those queued meanwhile, each to its answer, one at a time; false when the
+// script fails or another script is waiting (then it is queued when queue is set). e may be gone
+// after the call.
+bool RunScriptNow(Editor& e, const wxString& script, wxString* output, bool queue) {
+    if (e.running) {
+        if (queue) {
+            e.queued.push_back(script);
+        }
+        return false;
+    }
+    e.running = true;
+    wxString ignored;
+    bool ok = e.view->RunScript(script, output != nullptr ? output : &ignored);
+    while (!e.destroyed && !e.queued.empty()) {
+        const wxString next = e.queued.front();
+        e.queued.erase(e.queued.begin());
+        e.view->RunScript(next, &ignored);
+    }
+    e.running = false;
+    if (e.destroyed) {
+        DestroyEditor(&e);
+        return false;
+    }
+    return ok;
+}
+
 // Scripts run to their end before the call returns: none is left to answer a view that is gone.
 void RunScript(Editor& e, const wxString& script) {
-    wxString ignored;
-    e.view->RunScript(script, &ignored);
+    RunScriptNow(e, script, nullptr, true);
 }
 
 void ApplyContent(Editor& e) {
@@ -262,8 +298,12 @@ __attribute__((visibility("default"))) void kv_webedit_destroy(void* editor) {
         return;
     }
     e->notify = nullptr;
-    e->view->Destroy();
-    delete e;
+    if (e->running) {
+        e->destroyed = true;
+        e->view->Hide();
+        return;
+    }
+    DestroyEditor(e);
 }
 
 __attribute__((visibility("default"))) void kv_webedit_place(void* editor, int x, int y, int w, int h) {
@@ -311,7 +351,7 @@ __attribute__((visibility("default"))) void kv_webedit_command(void* editor, con
 __attribute__((visibility("default"))) char* kv_webedit_eval(void* editor, const char* script) {
     auto* e = static_cast<Editor*>(editor);
     wxString output;
-    if (!e->loaded || !e->view->RunScript(wxString::FromUTF8(script), &output)) {
+    if (!e->loaded || !RunScriptNow(*e, wxString::FromUTF8(script), &output, false)) {
         return nullptr;
     }
     return strdup(output.ToStdString(wxConvUTF8).c_str());
