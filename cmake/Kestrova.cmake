@@ -165,11 +165,12 @@ function(kv_test name)
   if(A_GUI)
     # One CTest test per GUI executable, run against a display of its own: its cases run one after
     # another on that display, and executables run side by side never share a screen or clipboard.
+    # GUI executables are the long tests: a high cost starts them first, the short ones fill in.
     if(NOT A_SHARDS OR A_SHARDS LESS 2)
       add_test(NAME ${name}
         COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-      set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
+      set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900 COST 100)
     else()
       # A long executable runs as shards, side by side, each on its own display.
       math(EXPR last "${A_SHARDS} - 1")
@@ -179,7 +180,7 @@ function(kv_test name)
         add_test(NAME ${shard}
           COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
           WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-        set_tests_properties(${shard} PROPERTIES LABELS gui TIMEOUT 900
+        set_tests_properties(${shard} PROPERTIES LABELS gui TIMEOUT 900 COST 100
           ENVIRONMENT "GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${index}")
       endforeach()
     endif()

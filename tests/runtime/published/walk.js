@@ -31,6 +31,22 @@ function matches(shown, want) {
   return at === shown.length;
 }
 
+// The first of the promises to resolve to a value other than null, or null when all do.
+function firstOf(promises) {
+  return new Promise((resolve) => {
+    let left = promises.length;
+    for (const p of promises) {
+      p.then((v) => {
+        if (v !== null) {
+          resolve(v);
+        } else if (--left === 0) {
+          resolve(null);
+        }
+      });
+    }
+  });
+}
+
 // The polite live regions' texts and the main region's name in the accessibility tree.
 async function announced(page) {
   const cdp = await page.context().newCDPSession(page);
@@ -107,13 +123,13 @@ async function walk(frame, page, failures, tag) {
       await answer(frame, answers === 'right');
     }
     await frame.focus('#navnext');
-    const ended = frame.waitForURL(/done\.htm/, { timeout: 5000 }).then(() => true, () => false);
+    const ended = frame.waitForURL(/done\.htm/, { timeout: 5000 }).then(() => 'ended', () => null);
     await frame.press('#navnext', 'Enter');
     const moved = frame.waitForFunction((was) => window.ksv && ksv.current && String(ksv.current.currentpage) !== was,
-      s.id, { timeout: 5000 }).then(() => true, () => false);
-    const [end, next] = await Promise.all([ended, moved]);
-    if (end || !next) {
-      if (!end) {
+      s.id, { timeout: 5000 }).then(() => 'moved', () => null);
+    const outcome = await firstOf([ended, moved]);
+    if (outcome !== 'moved') {
+      if (outcome !== 'ended') {
         failures.push(tag + ': Next on ' + s.name + ' neither shows a screen nor ends the course');
       }
       break;
