@@ -9,48 +9,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace kv::rtf {
 
 namespace {
 
 constexpr std::u16string_view kControlNativePrefix16 = u"KVTX/1\r\n";
-
-// Whether the RTF holds the word "\pict". RTF has a backslash every few bytes, so a plain search
-// stops all the time: each block of bytes is screened instead by the word's first and last bytes
-// together, a loop the compiler turns into vector code, and only a block with a candidate is
-// compared in full.
-bool HoldsPictureWord(std::string_view rtf) {
-    constexpr std::string_view kWord = "\\pict";
-    constexpr size_t kBlock = 32;
-    if (rtf.size() < kWord.size()) {
-        return false;
-    }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(rtf.data());
-    const size_t starts = rtf.size() - kWord.size() + 1;
-    const auto isWordAt = [&](size_t at) { return std::memcmp(bytes + at, kWord.data(), kWord.size()) == 0; };
-    size_t at = 0;
-    for (; at + kBlock <= starts; at += kBlock) {
-        const unsigned char* first = bytes + at;
-        const unsigned char* last = first + kWord.size() - 1;
-        unsigned char candidates = 0;
-        for (size_t i = 0; i < kBlock; ++i) {
-            candidates |= static_cast<unsigned char>((first[i] == '\\') & (last[i] == 't'));
-        }
-        for (size_t i = at; candidates != 0 && i < at + kBlock; ++i) {
-            if (isWordAt(i)) {
-                return true;
-            }
-        }
-    }
-    for (; at < starts; ++at) {
-        if (isWordAt(at)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 WORD NumberingOfFormat(int f) {
     switch (f) {
@@ -870,8 +834,7 @@ bool RichTextControl::DeleteField(bool removeText) {
 
 bool RichTextControl::UnreadWithoutPictures() const {
     // Saving asks every box for its pictures: unread RTF without a picture group is not read for that.
-    const std::string* kept = KeptRtf();
-    return kept && IsReadPending() && !HoldsPictureWord(*kept);
+    return IsReadPending() && !UnreadMayHoldPicture();
 }
 
 const Picture* RichTextControl::FindPicture(int id) const {
