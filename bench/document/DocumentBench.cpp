@@ -245,6 +245,12 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Before each timed copy, what earlier ones left for the system to write is written (cp leaves all
+// it copied, a Save As all but its course file), so that neither pays for what the other left.
+void StartWithNothingToWriteBack() {
+    ::sync();
+}
+
 // "cp -r" of the course file and its project folder into target, run as itself (no shell
 // between, which would add its own start to the anchor); its wall time is added to walls.
 // False when it cannot run or fails.
@@ -254,6 +260,7 @@ bool CopyByCp(const CString& file, const CString& project, const CString& target
     char* argv[] = {const_cast<char*>(args[0].c_str()), const_cast<char*>(args[1].c_str()),
                     const_cast<char*>(args[2].c_str()), const_cast<char*>(args[3].c_str()),
                     const_cast<char*>(args[4].c_str()), nullptr};
+    StartWithNothingToWriteBack();
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = 0;
@@ -339,6 +346,7 @@ bool Run(const char* name, Pictures pictures) {
         kv::CreateDirectoryPath(as);
         kv::CreateDirectoryPath(cpTarget);
         byCopy = byCopy && loaded.IsFileOnDiskCurrent();
+        StartWithNothingToWriteBack();
         const auto wallStart = std::chrono::steady_clock::now();
         double cpu = 0;
         if (!TimedSave(loaded, as + u"/copy.ksv", cpu)) {
@@ -368,6 +376,7 @@ bool Run(const char* name, Pictures pictures) {
             doc.SetModifiedFlag(TRUE);
         }
         kv::CreateDirectoryPath(folder + u"/" + sub);
+        StartWithNothingToWriteBack();
         const auto start = std::chrono::steady_clock::now();
         if (!TimedSave(doc, folder + u"/" + sub + u"/copy.ksv", cpu)) {
             return false;
