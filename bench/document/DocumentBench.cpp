@@ -3,12 +3,12 @@
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
-// and saved as a new course into a new folder, in turns with a "cp -r" of the course file and its project
-// folder (their ratio printed; "by copy" where the save copied the file it had just written); those two
-// are medians of five rounds. Then, five rounds in turns with a cp -r each, it is opened and saved as a
-// new course unchanged ("by copy" where it was copied, with the screens those saves stored, into memory
-// too: none when the copy was all), and opened, marked changed and saved as a new course (stored, for
-// comparison); the pictures
+// and saved as a new course into a new folder, in turns with a "cp -r" of the course file and its
+// project folder, cp run by itself with no shell between (their ratio printed; "by copy" where the
+// save copied the file it had just written); those two are medians of five rounds. Then, five rounds
+// in turns with a cp -r each, it is opened and saved as a new course unchanged ("by copy" where it was
+// copied, with the screens those saves stored, into memory too: none when the copy was all), and
+// opened, marked changed and saved as a new course (stored, for comparison); the pictures
 // each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
 // after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
 // three when none is named). With KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing
@@ -33,7 +33,10 @@
 #include "shell/CoursePage.h"
 #include "shell/ProgramInfo.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -242,6 +245,31 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Before each timed copy, what earlier ones left for the system to write is written (cp leaves all
+// it copied, a Save As all but its course file), so that neither pays for what the other left.
+void StartWithNothingToWriteBack() {
+    ::sync();
+}
+
+// "cp -r" of the course file and its project folder into target, run as itself (no shell
+// between, which would add its own start to the anchor); its wall time is added to walls.
+// False when it cannot run or fails.
+bool CopyByCp(const CString& file, const CString& project, const CString& target,
+              std::vector<double>& walls) {
+    const std::string args[] = {"cp", "-r", file.ToUtf8(), project.ToUtf8(), target.ToUtf8() + "/"};
+    char* argv[] = {const_cast<char*>(args[0].c_str()), const_cast<char*>(args[1].c_str()),
+                    const_cast<char*>(args[2].c_str()), const_cast<char*>(args[3].c_str()),
+                    const_cast<char*>(args[4].c_str()), nullptr};
+    StartWithNothingToWriteBack();
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    walls.push_back(WallSeconds(start));
+    return ran;
+}
+
 // The built-in feedback sounds that every save copies, where an installed program has them.
 void EnsureDefaultSounds() {
     const CString folder = kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio");
@@ -308,7 +336,7 @@ bool Run(const char* name, Pictures pictures) {
     // Save As into a new, empty folder, beside "cp -r" of the course file and its project folder
     // into another one, in turns. Each Save As starts from the course the last one wrote.
     bool byCopy = true;
-    int cpResult = 0;
+    bool cpFailed = false;
     std::vector<double> saveAsCpu;
     std::vector<double> saveAsWalls;
     std::vector<double> cpWalls;
@@ -318,6 +346,7 @@ bool Run(const char* name, Pictures pictures) {
         kv::CreateDirectoryPath(as);
         kv::CreateDirectoryPath(cpTarget);
         byCopy = byCopy && loaded.IsFileOnDiskCurrent();
+        StartWithNothingToWriteBack();
         const auto wallStart = std::chrono::steady_clock::now();
         double cpu = 0;
         if (!TimedSave(loaded, as + u"/copy.ksv", cpu)) {
@@ -325,11 +354,7 @@ bool Run(const char* name, Pictures pictures) {
         }
         saveAsWalls.push_back(WallSeconds(wallStart));
         saveAsCpu.push_back(cpu);
-        const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
-                                 cpTarget.ToUtf8() + "/'";
-        const auto cpStart = std::chrono::steady_clock::now();
-        cpResult |= std::system(copy.c_str());
-        cpWalls.push_back(WallSeconds(cpStart));
+        cpFailed |= !CopyByCp(path, folder + u"/bench", cpTarget, cpWalls);
     }
     saveAs = Median(saveAsCpu);
     const double saveAsWall = Median(saveAsWalls);
@@ -351,6 +376,7 @@ bool Run(const char* name, Pictures pictures) {
             doc.SetModifiedFlag(TRUE);
         }
         kv::CreateDirectoryPath(folder + u"/" + sub);
+        StartWithNothingToWriteBack();
         const auto start = std::chrono::steady_clock::now();
         if (!TimedSave(doc, folder + u"/" + sub + u"/copy.ksv", cpu)) {
             return false;
@@ -376,11 +402,7 @@ bool Run(const char* name, Pictures pictures) {
         openedByCopy = openedByCopy && kv::IsExistingFile(folder + u"/opened" + n + u"/copy" + marker);
         const CString cpTarget = folder + u"/cpo" + n;
         kv::CreateDirectoryPath(cpTarget);
-        const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
-                                 cpTarget.ToUtf8() + "/'";
-        const auto cpStart = std::chrono::steady_clock::now();
-        cpResult |= std::system(copy.c_str());
-        cpOpenedWalls.push_back(WallSeconds(cpStart));
+        cpFailed |= !CopyByCp(path, folder + u"/bench", cpTarget, cpOpenedWalls);
         if (!openAndSaveAs(u"stored" + n, true, cpu, wall)) {
             return false;
         }
@@ -405,7 +427,7 @@ bool Run(const char* name, Pictures pictures) {
     std::printf(
         "  save as into a new folder%s %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
         "folder %.3f s wall%s (medians of %d, in turns); save as / cp -r %.2f\n",
-        byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)", kRounds,
+        byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpFailed ? " (failed)" : "", kRounds,
         cp > 0 ? saveAsWall / cp : 0.0);
     std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall, %ld screens stored in %d "
                 "rounds; cp -r %.3f s wall; save as / cp -r %.2f (medians of %d, in turns)\n",

@@ -144,15 +144,10 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return CopyOutcome::Failed;
     };
-    // Storing makes every media folder, those the project folder read lacks too.
-    if (!kv::CreateProjectFolders(toProject, false)) {
-        leftovers.RemoveAdded();
-        return CopyOutcome::NotTried;
-    }
     // A new course file is its owner's only and reaches the disk before it takes its name, as a
     // stored one does; it is copied only as the file this course was written to or read from. It is
-    // copied and synced while the project folder is copied, and takes its name only once that copy
-    // is whole.
+    // copied and synced, the longest part of the save, while the project folder is copied, and
+    // takes its name only once that copy is whole.
     std::promise<bool> folderCopied;
     kv::AtomicCopy copy;
     copy.newMode = 0600;
@@ -194,12 +189,14 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     };
     kv::TreeCopyFailure failure;
     const bool folderWhole = kv::CopyTreeInParallel(fromProject, toProject, how, &failure);
-    answer.Give(folderWhole);
-    if (!folderWhole) {
+    // Storing makes every media folder, those the project folder read lacks too.
+    const bool foldersMade = folderWhole && kv::CreateProjectFolders(toProject, false);
+    answer.Give(foldersMade);
+    if (!foldersMade) {
         fileCopy.wait();
         // A copy that found no room says so; any other failure leaves the save to storing the
         // course, which reports what it cannot read as it always has.
-        if (failure.writing) {
+        if (!folderWhole && failure.writing) {
             return outOfRoom(failure.file, failure.error);
         }
         leftovers.RemoveAdded();

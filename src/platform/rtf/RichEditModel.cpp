@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace kv::rtf {
 
@@ -24,6 +25,41 @@ std::u16string CleanPlain(std::u16string_view t) {
                              }),
               out.end());
     return out;
+}
+
+// Whether the RTF holds the word "\pict". RTF has a backslash every few bytes, so a plain search
+// stops all the time: each block of bytes is screened instead by the word's first and last bytes
+// together, a loop the compiler turns into vector code, and only a block with a candidate is
+// compared in full.
+bool HoldsPictureWord(std::string_view rtf) {
+    constexpr std::string_view kWord = "\\pict";
+    constexpr size_t kBlock = 32;
+    if (rtf.size() < kWord.size()) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(rtf.data());
+    const size_t starts = rtf.size() - kWord.size() + 1;
+    const auto isWordAt = [&](size_t at) { return std::memcmp(bytes + at, kWord.data(), kWord.size()) == 0; };
+    size_t at = 0;
+    for (; at + kBlock <= starts; at += kBlock) {
+        const unsigned char* first = bytes + at;
+        const unsigned char* last = first + kWord.size() - 1;
+        unsigned char candidates = 0;
+        for (size_t i = 0; i < kBlock; ++i) {
+            candidates |= static_cast<unsigned char>((first[i] == '\\') & (last[i] == 't'));
+        }
+        for (size_t i = at; candidates != 0 && i < at + kBlock; ++i) {
+            if (isWordAt(i)) {
+                return true;
+            }
+        }
+    }
+    for (; at < starts; ++at) {
+        if (isWordAt(at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -363,6 +399,8 @@ void RichEditModel::InstallStory(const Story& s) {
 
 void RichEditModel::SetUnreadContent(UnreadText text) {
     InstallStory(Story());
+    // Looked for while the text is at hand: a save asks every text for its pictures.
+    m_unreadMayHoldPicture = text.rtf != nullptr && HoldsPictureWord(*text.rtf);
     m_keptRtf = text.rtf;
     m_unread = std::make_shared<const UnreadText>(std::move(text));
     Changed();

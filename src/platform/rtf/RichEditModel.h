@@ -93,6 +93,8 @@ public:
     // the loaded RTF itself is what GetRTF (and a full save of the same form) gives back; so is
     // the RTF last written of a text with characters.
     bool IsReadPending() const { return m_unread != nullptr; }
+    // The RTF still to be read holds the word "\\pict", so it may hold a picture.
+    bool UnreadMayHoldPicture() const { return m_unread != nullptr && m_unreadMayHoldPicture; }
     bool KeepsRtf() const { return m_keptRtf != nullptr; }
 
     // Selection: (0, -1) selects everything, a start of -1 puts the caret at the end.
@@ -260,6 +262,7 @@ private:
     mutable Story m_storyData;
     mutable std::shared_ptr<const UnreadText> m_unread;
     mutable std::shared_ptr<const std::string> m_keptRtf;
+    bool m_unreadMayHoldPicture = false;
 };
 
 // Every unit is 7-bit ASCII, as the RTF writer writes.

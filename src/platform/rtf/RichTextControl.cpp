@@ -834,8 +834,7 @@ bool RichTextControl::DeleteField(bool removeText) {
 
 bool RichTextControl::UnreadWithoutPictures() const {
     // Saving asks every box for its pictures: unread RTF without a picture group is not read for that.
-    const std::string* kept = KeptRtf();
-    return kept && IsReadPending() && kept->find("\\pict") == std::string::npos;
+    return IsReadPending() && !UnreadMayHoldPicture();
 }
 
 const Picture* RichTextControl::FindPicture(int id) const {

@@ -391,6 +391,27 @@ TEST(UnreadContent, OnlyTextThatCanHoldAPictureIsReadToLookForOne) {
     EXPECT_FALSE(withPicture.IsReadPending());
 }
 
+// The word is found wherever it stands, across the edges of the pieces the text is screened in
+// and at the text's very end; a word that only starts like it, or lacks its backslash, is not.
+TEST(UnreadContent, ThePictureWordIsFoundAnywhereInTheText) {
+    const struct {
+        const char* word;
+        bool found;
+    } words[] = {{"\\pict", true}, {"\\pic", false}, {"pict", false}, {"\\ pict", false}};
+    for (const auto& w : words) {
+        for (const char* end : {"}", ""}) {
+            for (size_t before = 0; before < 80; ++before) {
+                const std::string text = "{\\rtf1 " + std::string(before, 't') + w.word + end;
+                RichTextControl c;
+                c.SetContent(CString(std::string(RichTextControl::kNativePrefix) + text), false);
+                ASSERT_TRUE(c.IsReadPending()) << text;
+                EXPECT_EQ(c.NextObject(RichTextControl::kPictureKind, 0), 0) << text;
+                EXPECT_EQ(c.IsReadPending(), !w.found) << text;
+            }
+        }
+    }
+}
+
 // Only what the writer could have written waits: other content is read at once, as before.
 TEST(UnreadContent, OtherContentIsReadAtOnce) {
     const struct {

@@ -412,28 +412,37 @@ bool IsExistingFolder(const CString& path) {
     return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+// Makes the folder at p: its parents are looked at only when it cannot be made for want of one.
+BOOL MakeFolderPath(const std::string& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) {
+        return S_ISDIR(st.st_mode) ? TRUE : FailWith(ERROR_DIRECTORY);
+    }
+    if (errno == ENOTDIR) {
+        return FailWith(ERROR_DIRECTORY);
+    }
+    int err = ::mkdir(p.c_str(), 0777) == 0 ? 0 : errno;
+    const size_t slash = p.find_last_of('/');
+    if (err == ENOENT && slash != std::string::npos && slash != 0) {
+        if (!MakeFolderPath(p.substr(0, slash))) {
+            return FALSE;
+        }
+        err = ::mkdir(p.c_str(), 0777) == 0 ? 0 : errno;
+    }
+    if (err == EEXIST) {
+        // Made meanwhile, or a file that took the name.
+        return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? TRUE : FailWith(ERROR_DIRECTORY);
+    }
+    return err == 0 ? TRUE : kv::FailFromErrno(err);
+}
+} // namespace
+
 BOOL CreateDirectoryPath(const CString& path) {
     if (path.IsEmpty()) {
         return FailWith(ERROR_PATH_NOT_FOUND);
     }
-    const std::string p = Target(PathWithoutSeparator(path));
-    for (size_t pos = 1; pos <= p.size(); ++pos) {
-        if (pos != p.size() && p[pos] != '/') {
-            continue;
-        }
-        const std::string prefix = p.substr(0, pos);
-        struct stat st {};
-        if (::stat(prefix.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) {
-                return FailWith(ERROR_DIRECTORY);
-            }
-            continue;
-        }
-        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) {
-            return kv::FailFromErrno(errno);
-        }
-    }
-    return IsExistingFolder(CString::FromUtf8(p)) ? TRUE : FailWith(ERROR_PATH_NOT_FOUND);
+    return MakeFolderPath(Target(PathWithoutSeparator(path)));
 }
 
 CString GetTempFolder() {
