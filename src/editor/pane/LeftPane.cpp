@@ -13,6 +13,7 @@
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/pane/PaneResources.h"
+#include "editor/pane/PicturesAhead.h"
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
 #include "editor/pane/PropertySheetView.h"
@@ -739,9 +740,28 @@ void LeftPane::RenderSeenThumbs(int first, int last) {
         return;
     }
     last = std::min(last, list->GetItemCount() - 1);
-    for (int i = std::max(first, 0); i <= last; ++i) {
+    first = std::max(first, 0);
+    for (int i = first; i <= last; ++i) {
         RenderThumbAt(i);
     }
+    // Scrolling on, the next screens' thumbnails find their pictures decoded: those below, then
+    // those above, a list's height of each.
+    const int span = last - first + 1;
+    std::vector<CMetaMPage*> next;
+    auto addPending = [&](int position) {
+        if (IsPending(ImageAt(position))) {
+            if (CMetaMPage* screen = list->ScreenAt(position)) {
+                next.push_back(screen);
+            }
+        }
+    };
+    for (int i = last + 1; i <= last + span && i < list->GetItemCount(); ++i) {
+        addPending(i);
+    }
+    for (int i = first - 1; i >= first - span && i >= 0; --i) {
+        addPending(i);
+    }
+    DecodePicturesAhead(next);
 }
 
 void LeftPane::RenderThumbImage(int image) {

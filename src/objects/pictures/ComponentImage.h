@@ -113,6 +113,11 @@ public:
     BOOL SavePictureAs(const CString& path, DWORD format);
     // The bitmap shown while the object is on the visible screen.
     HBITMAP GetDisplayBitmap() const { return m_display.Get(); }
+    // The file showing the picture reads.
+    CString FileToRead() const {
+        int borderInSource = -1;
+        return PictureSource(borderInSource);
+    }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;

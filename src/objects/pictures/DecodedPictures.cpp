@@ -1,16 +1,23 @@
 #include "objects/pictures/DecodedPictures.h"
 
 #include "platform/base/files/Path.h"
+#include "platform/gfx/GfxFile.h"
 #include "platform/image/CxImage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -119,6 +126,120 @@ bool NearestFolderTime(const std::string& path, std::filesystem::file_time_type&
     }
     return false;
 }
+
+std::string KeyOf(DWORD format, const std::string& path) {
+    return std::to_string(format) + '|' + path;
+}
+
+// Decodes the files asked for ahead, one at a time, into the kept pictures. Its state is guarded
+// by CacheMutex().
+class DecodeAheadWorker {
+public:
+    // What the worker uses is made first, so it outlives the worker at exit.
+    DecodeAheadWorker() {
+        CacheMutex();
+        TheCache();
+    }
+    ~DecodeAheadWorker() {
+        {
+            std::lock_guard lock(CacheMutex());
+            m_stop = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+    void Ask(std::vector<std::pair<std::string, DWORD>> files) {
+        {
+            std::lock_guard lock(CacheMutex());
+            m_queue.assign(files.begin(), files.end());
+            if (!m_thread.joinable() && !m_queue.empty()) {
+                m_thread = std::thread([this] { Run(); });
+            }
+        }
+        m_wake.notify_all();
+    }
+
+    // Called with CacheMutex() held by lock: the key is no longer asked for, and a decoding of it
+    // begun has ended.
+    void Claim(const std::string& path, DWORD format, std::unique_lock<std::mutex>& lock) {
+        m_queue.erase(
+            std::remove_if(m_queue.begin(), m_queue.end(),
+                           [&](const auto& asked) { return asked.second == format && asked.first == path; }),
+            m_queue.end());
+        m_done.wait(lock, [&] { return m_busyFormat != format || m_busyPath != path; });
+    }
+
+    // Called as Claim: nothing is asked for, and the decoding begun has ended.
+    void Clear(std::unique_lock<std::mutex>& lock) {
+        m_queue.clear();
+        m_done.wait(lock, [&] { return m_busyPath.empty(); });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(CacheMutex());
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop) {
+                return;
+            }
+            // Busy with it from the moment it leaves the queue: a load of it from then on waits.
+            std::tie(m_busyPath, m_busyFormat) = m_queue.front();
+            m_queue.pop_front();
+            const std::string path = m_busyPath;
+            const DWORD format = m_busyFormat;
+            lock.unlock();
+            std::filesystem::file_time_type time;
+            std::uintmax_t size = 0;
+            const bool stamped = Stamp(path, time, size);
+            CxImage picture;
+            bool decoded = false;
+            if (stamped) {
+                lock.lock();
+                const bool kept = TheCache().Find(KeyOf(format, path), time, size) != nullptr;
+                lock.unlock();
+                decoded = !kept && DecodeRaster(picture, path, format);
+            }
+            lock.lock();
+            if (decoded) {
+                TheCache().Keep(KeyOf(format, path), time, size, picture);
+            }
+            m_busyPath.clear();
+            m_busyFormat = 0;
+            m_done.notify_all();
+        }
+    }
+
+    // Only the raster formats, whose decoders share nothing between pictures.
+    static bool DecodeRaster(CxImage& picture, const std::string& path, DWORD format) {
+        std::vector<unsigned char> bytes;
+        if (!kv::gfx::ReadWholeFile(CString::FromUtf8(path), bytes, std::size_t(512) << 20)) {
+            return false;
+        }
+        ++g_fileReads;
+        const DWORD type = CxImage::DetectType(bytes.data(), bytes.size());
+        const bool raster = type == CXIMAGE_FORMAT_PNG || type == CXIMAGE_FORMAT_JPG ||
+                            type == CXIMAGE_FORMAT_GIF || type == CXIMAGE_FORMAT_BMP;
+        return raster && type == format && picture.Decode(bytes.data(), bytes.size(), format);
+    }
+
+    std::deque<std::pair<std::string, DWORD>> m_queue;
+    std::string m_busyPath;
+    DWORD m_busyFormat = 0;
+    bool m_stop = false;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::thread m_thread;
+};
+
+DecodeAheadWorker& Ahead() {
+    static DecodeAheadWorker worker;
+    return worker;
+}
 } // namespace
 
 bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
@@ -155,9 +276,10 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
         }
         return false;
     }
-    const std::string key = std::to_string(format) + '|' + path;
+    const std::string key = KeyOf(format, path);
     {
-        std::lock_guard lock(CacheMutex());
+        std::unique_lock lock(CacheMutex());
+        Ahead().Claim(path, format, lock);
         if (const CxImage* kept = TheCache().Find(key, time, size)) {
             picture = *kept;
             return true;
@@ -200,8 +322,18 @@ long PictureFileReads() {
     return g_fileReads.load();
 }
 
+void DecodeAhead(const std::vector<std::pair<CString, DWORD>>& files) {
+    std::vector<std::pair<std::string, DWORD>> asked;
+    asked.reserve(files.size());
+    for (const auto& [file, format] : files) {
+        asked.emplace_back(file.ToUtf8(), format);
+    }
+    Ahead().Ask(std::move(asked));
+}
+
 void ForgetDecodedPictures() {
-    std::lock_guard lock(CacheMutex());
+    std::unique_lock lock(CacheMutex());
+    Ahead().Clear(lock);
     TheCache().Clear();
     Missing().clear();
 }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CxImage;
 
@@ -23,6 +25,10 @@ void KeepMadePicture(const CxImage& picture, const CString& file, const std::str
 // How often a picture was read from its file rather than a kept copy (a missing file included),
 // for tests.
 long PictureFileReads();
+// Decodes the files (each with its format; raster formats only) on a thread of their own and keeps
+// them as loading keeps them, so loading one soon after finds it decoded; these replace the files
+// asked for before and not yet begun. Loading a file being decoded ahead waits for that decoding.
+void DecodeAhead(const std::vector<std::pair<CString, DWORD>>& files);
 // Drops every kept picture.
 void ForgetDecodedPictures();
 // The bytes the kept pictures hold at most.

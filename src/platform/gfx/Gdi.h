@@ -73,6 +73,9 @@ struct BitmapPixels {
 };
 // A new 32-bit bitmap (with an alpha channel when pixels.hasAlpha); null for an empty picture.
 HBITMAP CreateBitmapFromPixels(const BitmapPixels& pixels);
+// A new opaque 32-bit bitmap from rows of 3 bytes a pixel (blue, green, red), top row first and
+// width * 3 bytes each; null for an empty picture.
+HBITMAP CreateOpaqueBitmapFromBgr(int width, int height, const std::uint8_t* bgr);
 BOOL ReadBitmapPixels(HBITMAP h, BitmapPixels& out);
 // The bitmap's cairo image surface (borrowed; valid while the handle lives), or null.
 cairo_surface_t* BitmapSurface(HBITMAP h);

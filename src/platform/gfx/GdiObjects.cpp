@@ -499,6 +499,28 @@ HBITMAP CreateBitmapFromPixels(const BitmapPixels& px) {
     return reinterpret_cast<HBITMAP>(kv::gdi::Register(std::make_shared<kv::gdi::Bitmap>(s, 32)));
 }
 
+HBITMAP CreateOpaqueBitmapFromBgr(int width, int height, const std::uint8_t* bgr) {
+    if (width <= 0 || height <= 0 || bgr == nullptr) {
+        return nullptr;
+    }
+    cairo_surface_t* s = kv::gdi::NewSurface(width, height, false);
+    if (!s) {
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    auto* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const std::uint8_t* src = bgr + static_cast<size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, src += 3) {
+            row[x] = 0xFF000000u | (std::uint32_t{src[2]} << 16) | (std::uint32_t{src[1]} << 8) | src[0];
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return reinterpret_cast<HBITMAP>(kv::gdi::Register(std::make_shared<kv::gdi::Bitmap>(s, 32)));
+}
+
 BOOL ReadBitmapPixels(HBITMAP h, BitmapPixels& out) {
     auto bmp = kv::gdi::GetBitmap(h);
     if (!bmp) {

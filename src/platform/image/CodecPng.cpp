@@ -156,26 +156,30 @@ bool DecodePng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
             png_set_gray_to_rgb(png);
         }
         alpha = (type & PNG_COLOR_MASK_ALPHA) != 0;
-        if (!alpha) {
-            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-        }
         png_set_bgr(png);
         png_read_update_info(png, info);
-        buffer.resize(static_cast<size_t>(w) * h * 4);
-        rows.resize(h);
-        for (png_uint_32 y = 0; y < h; ++y) {
-            rows[y] = &buffer[static_cast<size_t>(y) * w * 4];
+        if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * (alpha ? 4 : 3)) {
+            png_error(png, "unexpected row size");
         }
-        png_read_image(png, rows.data());
         r.Allocate(static_cast<int>(w), static_cast<int>(h), 24);
-        if (alpha) {
+        rows.resize(h);
+        if (!alpha) {
+            // Three bytes a pixel, as the raster holds them: read straight into its rows.
+            for (png_uint_32 y = 0; y < h; ++y) {
+                rows[y] = &r.pixels[static_cast<size_t>(y) * w * 3];
+            }
+            png_read_image(png, rows.data());
+        } else {
+            buffer.resize(static_cast<size_t>(w) * h * 4);
+            for (png_uint_32 y = 0; y < h; ++y) {
+                rows[y] = &buffer[static_cast<size_t>(y) * w * 4];
+            }
+            png_read_image(png, rows.data());
             r.alpha.resize(static_cast<size_t>(w) * h);
-        }
-        for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-            r.pixels[i * 3] = buffer[i * 4];
-            r.pixels[i * 3 + 1] = buffer[i * 4 + 1];
-            r.pixels[i * 3 + 2] = buffer[i * 4 + 2];
-            if (alpha) {
+            for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
+                r.pixels[i * 3] = buffer[i * 4];
+                r.pixels[i * 3 + 1] = buffer[i * 4 + 1];
+                r.pixels[i * 3 + 2] = buffer[i * 4 + 2];
                 r.alpha[i] = buffer[i * 4 + 3];
             }
         }

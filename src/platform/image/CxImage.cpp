@@ -931,23 +931,15 @@ HBITMAP CxImage::MakeBitmap(const void*) const {
     if (!IsValid()) {
         return nullptr;
     }
+    if (!m_r.Indexed() && m_r.alpha.empty() && m_r.transIndex < 0) {
+        // Opaque colour pixels, the usual picture: straight into the bitmap.
+        return kv::gfx::CreateOpaqueBitmapFromBgr(m_r.width, m_r.height, m_r.pixels.data());
+    }
     kv::gfx::BitmapPixels px;
     px.width = m_r.width;
     px.height = m_r.height;
     px.hasAlpha = IsTransparent();
     px.bgra.resize(static_cast<size_t>(px.width) * px.height * 4);
-    if (!m_r.Indexed() && m_r.alpha.empty() && m_r.transIndex < 0) {
-        // Opaque colour pixels, the usual picture: copied straight, as the general loop would.
-        const std::uint8_t* p = m_r.pixels.data();
-        std::uint8_t* d = px.bgra.data();
-        for (size_t i = 0, n = static_cast<size_t>(px.width) * px.height; i < n; ++i, p += 3, d += 4) {
-            d[0] = p[0];
-            d[1] = p[1];
-            d[2] = p[2];
-            d[3] = 255;
-        }
-        return kv::gfx::CreateBitmapFromPixels(px);
-    }
     for (int y = 0; y < m_r.height; ++y) {
         for (int x = 0; x < m_r.width; ++x) {
             RGBQUAD q = m_r.Color(x, y);

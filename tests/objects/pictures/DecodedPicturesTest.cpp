@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 TEST(DecodedPictures, AFileIsDecodedOnceForEveryShowAndDrawUntilItChanges) {
@@ -146,5 +151,57 @@ TEST(DecodedPictures, AHiddenPictureDrawnTwiceWhileBitmapsAreKeptMakesItsBitmapO
         gone->Draw(&dc);
     }
     dc.SelectObject(old);
+}
+// Decoded ahead on the worker's thread, or by the load that finds it not yet begun, or waited for
+// when begun: each file is decoded once whichever comes first, and a later change decodes it anew.
+TEST(DecodedPictures, PicturesAskedForAheadAreDecodedOnceWhicheverLoadsThemFirst) {
+    kv::ForgetDecodedPictures();
+    kvtest::TempDir dir;
+    std::vector<std::pair<CString, DWORD>> files;
+    for (int i = 0; i < 24; ++i) {
+        const std::string file =
+            kvtest::WritePicture(dir / ("p" + std::to_string(i) + ".png"), 10 + i, 8, CXIMAGE_FORMAT_PNG,
+                                 [](int, int) { return RGB(0, 0, 200); });
+        files.emplace_back(CString(file.c_str()), CXIMAGE_FORMAT_PNG);
+    }
+    const std::vector<std::pair<CString, DWORD>> ahead(files.begin(), files.begin() + 8);
+    long before = CxImage::DecodeCount();
+    kv::DecodeAhead(ahead);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (CxImage::DecodeCount() - before < 8 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(CxImage::DecodeCount() - before, 8);
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+        CxImage picture;
+        ASSERT_TRUE(kv::LoadDecodedPicture(picture, ahead[i].first, CXIMAGE_FORMAT_PNG));
+        EXPECT_EQ(picture.GetWidth(), 10 + i);
+    }
+    EXPECT_EQ(CxImage::DecodeCount() - before, 8);
+
+    // Asked for and loaded at once, again and again: racing the worker decodes nothing twice.
+    before = CxImage::DecodeCount();
+    kv::DecodeAhead(files);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = files.size(); i-- > 0;) {
+            CxImage picture;
+            ASSERT_TRUE(kv::LoadDecodedPicture(picture, files[i].first, CXIMAGE_FORMAT_PNG));
+            EXPECT_EQ(picture.GetWidth(), 10 + i);
+        }
+        kv::DecodeAhead(files);
+    }
+    EXPECT_EQ(CxImage::DecodeCount() - before, 16);
+
+    // A file changed since its decoding ahead shows as it is now; one that is not a picture fails.
+    const std::string changed = files[0].first.ToUtf8();
+    std::filesystem::remove(changed);
+    kvtest::WritePicture(changed, 50, 5, CXIMAGE_FORMAT_PNG, [](int, int) { return RGB(0, 200, 0); });
+    const std::string broken = dir.Write("broken.png", "not a picture");
+    kv::DecodeAhead({files[0], {CString(broken.c_str()), CXIMAGE_FORMAT_PNG}});
+    CxImage picture;
+    ASSERT_TRUE(kv::LoadDecodedPicture(picture, files[0].first, CXIMAGE_FORMAT_PNG));
+    EXPECT_EQ(picture.GetWidth(), 50U);
+    EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(broken.c_str()), CXIMAGE_FORMAT_PNG));
+    kv::ForgetDecodedPictures(); // with the worker perhaps still at work
 }
 } // namespace
