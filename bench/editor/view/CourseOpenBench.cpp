@@ -6,8 +6,9 @@
 //   usable     from the start of the program's start-up (the course on its command line) until
 //              the Edit view has stayed idle for half a second
 //   memory     the peak resident memory of the run
-//   switch     a screen switch as a click on a thumbnail makes it, until the canvas is painted
-//              (median of ten)
+//   switch     a screen switch by the thumbnail list's selection, until the canvas is painted
+//              (median of ten); what a real click costs, question panels made and the idle pass
+//              included, is measured by switch_by_click.py beside this file
 //   scroll     every thumbnail scrolled into view, top to bottom, each step painted
 // Needs a display (scripts/with-xvfb.sh for none); run it on two cores: taskset -c 0,1.
 //
