@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
 namespace {
@@ -310,6 +311,26 @@ TEST_F(DialogTest, ModelessAndChildDialogs) {
     ASSERT_TRUE(modeless.Create(IDD_EXCHANGE, &host));
     EXPECT_FALSE(modeless.IsModal());
     EXPECT_TRUE(modeless.DestroyWindow());
+    host.DestroyWindow();
+}
+
+// Panels of one font are made often (a screen's questions): their controls are given one font
+// object, which the toolkit takes without measuring it against an equal copy.
+TEST_F(DialogTest, DialogsOfOneFontGiveTheirControlsOneFontObject) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    CDialog first;
+    CDialog second;
+    ASSERT_TRUE(first.Create(IDD_CHILD, &host));
+    ASSERT_TRUE(second.Create(IDD_CHILD, &host));
+    const wxFont font = kv::ui::MakeDialogFont("MS Sans Serif", 8);
+    for (CDialog* dlg : {&first, &second}) {
+        for (int id : {2001, 2002}) {
+            const wxFont given = kv::ui::NativeOf(dlg->GetDlgItem(id))->GetFont();
+            EXPECT_TRUE(given.IsSameAs(font)) << "control " << id;
+        }
+    }
+    EXPECT_FALSE(kv::ui::MakeDialogFont("MS Sans Serif", 10).IsSameAs(font));
     host.DestroyWindow();
 }
 

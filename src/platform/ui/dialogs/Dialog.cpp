@@ -157,10 +157,18 @@ DWORD DlgItemStyle(const DlgItem& item) {
 }
 
 wxFont MakeDialogFont(const char* face, int points) {
+    // One font object for each face and size: the toolkit takes a font it is given again at once,
+    // but compares a fresh copy of an equal one by measuring both (most of a panel's making).
+    static std::map<std::pair<std::string, int>, wxFont> made;
+    const std::pair<std::string, int> key(face != nullptr ? face : "", points);
+    if (auto it = made.find(key); it != made.end()) {
+        return it->second;
+    }
     wxFont font(wxFontInfo(static_cast<double>(points > 0 ? points : 8)).FaceName(MapFace(face)));
     if (!font.IsOk()) {
         font = *wxNORMAL_FONT;
     }
+    made.emplace(key, font);
     return font;
 }
 
