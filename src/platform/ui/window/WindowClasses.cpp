@@ -5,6 +5,7 @@
 #include "platform/ui/controls/Controls.h"
 
 #include <map>
+#include <optional>
 
 namespace kv::ui {
 namespace {
@@ -50,19 +51,53 @@ wxSize Extent(const CREATESTRUCT& cs) {
     return wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0));
 }
 
+// Changes when the desktop's colours or theme change: every remembered look is asked for again.
+unsigned g_lookGeneration = 0;
+
+// A window that remembers its default colours and font. The toolkit asks for them at every paint
+// of a window that was given none, each time a style lookup (most of what a caret's blink cost).
+template <class Base> class RememberedLook : public Base {
+public:
+    using Base::Base;
+    wxVisualAttributes GetDefaultAttributes() const override {
+        if (!m_look || m_generation != g_lookGeneration) {
+            m_look = Base::GetDefaultAttributes();
+            m_generation = g_lookGeneration;
+        }
+        return *m_look;
+    }
+
+private:
+    mutable std::optional<wxVisualAttributes> m_look;
+    mutable unsigned m_generation = 0;
+};
+
 // A window without a widget of its own: it draws itself and handles its input.
-class PlainWindow : public wxWindow {
+class PlainWindow : public RememberedLook<wxWindow> {
 public:
     PlainWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-        : wxWindow(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
+        : RememberedLook(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
     bool AcceptsFocus() const override { return IsEnabled() && IsShown(); }
 };
 
-class PlainPanel : public wxPanel {
+class PlainPanel : public RememberedLook<wxPanel> {
 public:
     PlainPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-        : wxPanel(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
+        : RememberedLook(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
 };
+
+class PlainFrame : public RememberedLook<wxFrame> {
+public:
+    PlainFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+        : RememberedLook(parent, wxID_ANY, title, pos, size, style) {
+        Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& ev) {
+            ++g_lookGeneration;
+            ev.Skip();
+        });
+    }
+};
+
+using PlainDialog = RememberedLook<wxDialog>;
 
 long TopLevelStyle(const CREATESTRUCT& cs, bool dialog) {
     long style = 0;
@@ -111,8 +146,8 @@ public:
         if (cs.style & WS_CHILD) {
             return new PlainWindow(parent, Position(cs), Extent(cs), BorderStyle(cs) | ScrollStyle(cs));
         }
-        auto* frame = new wxFrame(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
-                                  TopLevelPosition(cs), TopLevelExtent(cs), TopLevelStyle(cs, false));
+        auto* frame = new PlainFrame(parent, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
+                                     TopLevelPosition(cs), TopLevelExtent(cs), TopLevelStyle(cs, false));
         return frame;
     }
 };
@@ -123,8 +158,8 @@ public:
         if (cs.style & WS_CHILD) {
             return new PlainPanel(parent, Position(cs), Extent(cs), BorderStyle(cs) | ScrollStyle(cs));
         }
-        auto* dlg = new wxDialog(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
-                                 Position(cs), Extent(cs), TopLevelStyle(cs, true));
+        auto* dlg = new PlainDialog(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
+                                    Position(cs), Extent(cs), TopLevelStyle(cs, true));
         return dlg;
     }
     bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
