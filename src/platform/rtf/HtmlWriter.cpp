@@ -281,10 +281,12 @@ void Html::Paragraph(int a, int b, const ParaFormat& pf, bool inList) {
         std::string style = ParaStyle(pf, true);
         if ((pf.numberingStyle & 0x0F00) == PFNS_NONUMBER)
             style += "list-style-type:none;";
-        const std::string kept = std::exchange(m_out, std::string());
+        // The runs are written apart for the colour they start with; the text so far is moved
+        // aside and back, not copied (a copy for each item made long lists quadratic).
+        std::string kept = std::exchange(m_out, std::string());
         m_firstColour.clear();
         Runs(a, b);
-        const std::string runs = std::exchange(m_out, kept);
+        const std::string runs = std::exchange(m_out, std::move(kept));
         if (m_o.listsInTextColour) {
             style.insert(0, m_firstColour);
         }
