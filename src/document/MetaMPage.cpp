@@ -344,7 +344,7 @@ int CMetaMPage::CollectSpellCheckControls(CTypedPtrArray<CPtrArray, CRichEditCtr
     return static_cast<int>(out.GetSize());
 }
 
-void CMetaMPage::ShowComponents() {
+std::vector<CComponentBase*> CMetaMPage::ComponentsToShow() const {
     int composeCount = 0;
     if ((Type == kv::pt_question || Type == kv::pt_branching_question) && CompositionMode) {
         const int owners[] = {kv::kCompleteParagraph, kv::kDropdown};
@@ -352,11 +352,8 @@ void CMetaMPage::ShowComponents() {
             composeCount = words->CountComposeWords();
         }
     }
-    kv::EditorServices* editor = kv::GetEditorServices();
-    if (editor != nullptr) {
-        editor->ResetShownComponents();
-    }
     const bool questionScreen = kv::IsQuestionScreenType(Type);
+    std::vector<CComponentBase*> shown;
     for (POSITION pos = Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* c = Components.GetNext(pos);
         bool show = true;
@@ -380,15 +377,57 @@ void CMetaMPage::ShowComponents() {
             }
         }
         if (show) {
-            c->Show();
-            if (editor != nullptr) {
-                editor->AddShownComponent(c);
-            }
+            shown.push_back(c);
+        }
+    }
+    // A question or activity panel that a panel shown above it covers whole is never seen: it
+    // waits for its window until it is uncovered. One made earlier stays, as before.
+    std::vector<bool> waits(shown.size(), false);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        CComponentBase* c = shown[i];
+        if (!kv::IsQuestionOrActivityType(c->GetType()) || c->GetWnd() != nullptr) {
+            continue;
+        }
+        waits[i] = std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(),
+                               [c](CComponentBase* above) {
+                                   if (!kv::IsQuestionOrActivityType(above->GetType())) {
+                                       return false;
+                                   }
+                                   CRect both;
+                                   both.IntersectRect(above->GetRect(), c->GetRect());
+                                   return both == c->GetRect();
+                               });
+    }
+    std::vector<CComponentBase*> out;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!waits[i]) {
+            out.push_back(shown[i]);
+        }
+    }
+    return out;
+}
+
+void CMetaMPage::ShowComponents() {
+    kv::EditorServices* editor = kv::GetEditorServices();
+    if (editor != nullptr) {
+        editor->ResetShownComponents();
+    }
+    for (CComponentBase* c : ComponentsToShow()) {
+        c->Show();
+        if (editor != nullptr) {
+            editor->AddShownComponent(c);
         }
     }
     if (editor != nullptr) {
         editor->InvalidateCanvas();
     }
+}
+
+bool CMetaMPage::HasUncoveredPanelWithoutWindow() const {
+    const std::vector<CComponentBase*> shown = ComponentsToShow();
+    return std::any_of(shown.begin(), shown.end(), [](CComponentBase* c) {
+        return kv::IsQuestionOrActivityType(c->GetType()) && c->GetWnd() == nullptr;
+    });
 }
 
 void CMetaMPage::HideComponents() {

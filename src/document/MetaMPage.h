@@ -91,6 +91,9 @@ public:
     // Editor traffic: the canvas is reached through kv::EditorServices.
     void ShowComponents();
     void HideComponents();
+    // Whether a question or activity panel that ShowComponents would show has no window yet: one
+    // that waited under a panel that has since gone.
+    bool HasUncoveredPanelWithoutWindow() const;
     void EnableTextboxes(CComponentBase* selected);
     void ClearTextSelections();
 
@@ -125,5 +128,7 @@ public:
 private:
     // The question or activity object of a question screen that decides validity and branching.
     CComponentBase* FirstOfTypes(const int* codes, int count) const;
+    // The objects ShowComponents shows, bottom to top.
+    std::vector<CComponentBase*> ComponentsToShow() const;
     bool IsBottomBackgroundPart(CComponentBase* component) const;
 };

@@ -44,7 +44,7 @@ const int kFindTextKinds[] = {
 KV_DIALOG_TEMPLATE(IDD_SEARCH_AND_REPLACE, "Find", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                    234, 82, "MS Sans Serif", 8, kFindItems);
 
-std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
+std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen, bool shown) {
     std::vector<kv::editor::SearchText> texts;
     if (screen == nullptr) {
         return texts;
@@ -68,7 +68,11 @@ std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
                 add(&cell->Edit(), false);
             }
         } else if (auto* question = dynamic_cast<CComponentQuestion*>(c)) {
-            // A question's texts are the rich edits of its panel, which it has while it is shown.
+            // A question's texts are the rich edits of its panel, which it has while it is shown;
+            // one under another panel gets its window, hidden, for the search.
+            if (question->GetPanel() == nullptr && shown) {
+                question->CreateWnd();
+            }
             if (auto* panel = dynamic_cast<CQuestionPanel*>(question->GetPanel())) {
                 for (CRichEditCtrlEx* edit : panel->TextEdits()) {
                     add(edit != nullptr ? &edit->Model() : nullptr, false);
@@ -129,7 +133,7 @@ void CDlgSearchAndReplace::OnUpdateNeedsText(CCmdUI* pCmdUI) {
 }
 
 void CDlgSearchAndReplace::CollectScreen(CMetaMPage* screen) {
-    m_texts = CollectSearchTexts(screen);
+    m_texts = CollectSearchTexts(screen, IsShown(screen));
     m_nNextText = m_texts.empty() ? -1 : 0;
     m_bScreenHadText = m_bScreenHadText || !m_texts.empty();
 }
@@ -150,6 +154,10 @@ bool CDlgSearchAndReplace::TakeScreenFrom(int index) {
         return true;
     }
     return false;
+}
+
+bool CDlgSearchAndReplace::IsShown(const CMetaMPage* screen) const {
+    return screen != nullptr && m_pView != nullptr && m_pView->GetCurrentPage() == screen;
 }
 
 void CDlgSearchAndReplace::MakeCurrent(CMetaMPage* screen) {
@@ -271,7 +279,7 @@ void CDlgSearchAndReplace::OnReplaceAll() {
         if (HasQuestionWithoutPanel(screen)) {
             MakeCurrent(screen);
         }
-        for (const kv::editor::SearchText& text : CollectSearchTexts(screen)) {
+        for (const kv::editor::SearchText& text : CollectSearchTexts(screen, IsShown(screen))) {
             const int n = kv::editor::ReplaceAllInText(text, m_strFind, m_strReplace, m_bMatchCase != FALSE);
             m_nReplacements += n;
             if (n > 0) {

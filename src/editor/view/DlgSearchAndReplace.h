@@ -21,8 +21,9 @@ constexpr int IDC_FIND_REPLACE_ALL = 1442;
 constexpr int IDC_FIND_NEXT = 1444;
 constexpr int IDC_FIND_REPLACE = 1445;
 
-// The texts of a screen in the order of its page objects; each text once.
-std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen);
+// The texts of a screen in the order of its page objects; each text once. On the shown screen a
+// question whose panel waits under another gets its window, hidden, for its texts.
+std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen, bool shown);
 // Whether a screen holds an object with text (text boxes, tables and questions with text).
 bool ScreenHasSearchText(CMetaMPage* screen);
 
@@ -51,6 +52,7 @@ private:
     bool TakeScreenFrom(int index);
     // Shows the screen in the Edit view as its current screen.
     void MakeCurrent(CMetaMPage* screen);
+    bool IsShown(const CMetaMPage* screen) const;
     // The next text; false when the search is over (the dialog may have been ended).
     bool TakeNextText();
     bool StartSearch();

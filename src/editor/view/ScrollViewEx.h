@@ -157,6 +157,7 @@ private:
     BOOL TrackMultiSelection(UINT nFlags, CPoint point);
     void MoveMultiSelectionTo(const std::vector<CRect>& clientRects);
     void DeleteOne(CComponentBase* object, bool pairing);
+    void ShowUncoveredPanels();
     int ScrollBarStep(int nBar, UINT nSBCode, UINT nPos);
     CRect ClientRectOf(CComponentBase& object) const;
     // An object about to be freed leaves the selection and the group.

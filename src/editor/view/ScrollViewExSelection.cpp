@@ -777,6 +777,7 @@ void CScrollViewEx::DeleteSelection() {
         }
         DeleteOne(object, true);
         m_pSelected = nullptr;
+        ShowUncoveredPanels();
         Invalidate(TRUE);
         return;
     }
@@ -799,6 +800,7 @@ void CScrollViewEx::DeleteSelection() {
             DeleteOne(object, true);
         }
     }
+    ShowUncoveredPanels();
     Invalidate(TRUE);
 }
 
@@ -812,4 +814,13 @@ void CScrollViewEx::DeleteComponent(CComponentBase* object) {
     }
     DeleteOne(object, false);
     m_pSelected = nullptr;
+    ShowUncoveredPanels();
+}
+
+// A panel that waited under one just deleted gets its window, the screen shown again in z-order.
+void CScrollViewEx::ShowUncoveredPanels() {
+    CMetaMPage* screen = CurrentScreen();
+    if (screen != nullptr && screen->HasUncoveredPanelWithoutWindow()) {
+        screen->ShowComponents();
+    }
 }

@@ -10,10 +10,12 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/ScreenLayouts.h"
+#include "editor/course/TextSearch.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
+#include "editor/view/DlgSearchAndReplace.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/simple/ComponentShape.h"
@@ -29,6 +31,7 @@
 #include "richtext/RichEditCtrlEx.h"
 
 #include <algorithm>
+#include <functional>
 
 using kvtest::ShellTest;
 
@@ -49,6 +52,28 @@ std::vector<std::string> Keys(const CScreenList& list) {
     std::vector<std::string> out;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         out.push_back(list.GetNext(pos)->GetOutlineKey().ToUtf8());
+    }
+    return out;
+}
+
+CMetaMPage* SecondScreen(CEditFrmVw* view) {
+    CKestrovaDoc* course = view->GetCourse();
+    POSITION at = course->Screens.GetHeadPosition();
+    course->Screens.GetNext(at);
+    return course->Screens.GetAt(at);
+}
+
+// Multiple-choice questions on top of the screen, question i at where(i) with the text and i.
+std::vector<CComponentMultipleChoice*> AddQuestions(CMetaMPage* screen, int count, const CString& text,
+                                                    const std::function<CRect(int)>& where) {
+    std::vector<CComponentMultipleChoice*> out;
+    for (int i = 0; i < count; ++i) {
+        auto* q = new CComponentMultipleChoice();
+        q->SetPage(screen);
+        q->SetQuestionText(text + CString::FromUtf8(std::to_string(i)));
+        q->SetPosition(where(i), FALSE);
+        screen->Components.AddTail(q);
+        out.push_back(q);
     }
     return out;
 }
@@ -323,18 +348,10 @@ TEST_F(EditViewPaneTest, TheThumbnailsOfAQuietProgramAreNotPaintedAgain) {
 TEST_F(EditViewPaneTest, ASwitchMakesEachPanelOnceAndDrawsEachThumbnailAtMostOnce) {
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
-    CKestrovaDoc* course = view->GetCourse();
-    POSITION at = course->Screens.GetHeadPosition();
-    course->Screens.GetNext(at);
-    CMetaMPage* second = course->Screens.GetAt(at);
     constexpr int kQuestions = 10;
-    for (int i = 0; i < kQuestions; ++i) {
-        auto* q = new CComponentMultipleChoice();
-        q->SetPage(second);
-        q->SetQuestionText(u"Is this question " + CString::FromUtf8(std::to_string(i)) + u" true?");
-        q->SetPosition(CRect(40 + i * 20, 100 + i * 20, 500 + i * 20, 400 + i * 20), FALSE);
-        second->Components.AddTail(q);
-    }
+    CMetaMPage* second = SecondScreen(view);
+    AddQuestions(second, kQuestions, u"Is this question true? ",
+                 [](int i) { return CRect(40 + i * 20, 100 + i * 20, 500 + i * 20, 400 + i * 20); });
     view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
     CDragDropListCtrl* list = view->PaneOps()->ThumbList();
     ASSERT_NE(list, nullptr);
@@ -367,4 +384,56 @@ TEST_F(EditViewPaneTest, ASwitchMakesEachPanelOnceAndDrawsEachThumbnailAtMostOnc
         EXPECT_EQ(static_cast<CComponentQuestion*>(second->Components.GetNext(pos))->GetPanel(), nullptr);
     }
     EXPECT_LE(kv::editor::LeftPane::ThumbnailsRendered() - rendered, 2);
+}
+
+// Ten questions where a loaded course puts them, each panel over the one before: only the top
+// panel, the one seen, gets a window. The one under it gets its window once the top one is deleted
+// and the next once that is sent back; a search reaches and changes the texts of those still under.
+TEST_F(EditViewPaneTest, OnlyTheTopOfStackedPanelsGetsAWindowUntilItIsUncovered) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    CMetaMPage* second = SecondScreen(view);
+    std::vector<CComponentMultipleChoice*> questions =
+        AddQuestions(second, 10, u"Stacked question ", [](int) { return CRect(kv::kQuestionRect); });
+    CDragDropListCtrl* list = view->PaneOps()->ThumbList();
+    ASSERT_NE(list, nullptr);
+    auto windowed = [&] {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            if (questions[i] != nullptr && questions[i]->GetPanel() != nullptr) {
+                out.push_back(static_cast<int>(i));
+            }
+        }
+        return out;
+    };
+    const long made = CComponentQuestion::PanelWindowsMade();
+    list->SetItemState(0, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(view->GetCurrentPage(), second);
+    EXPECT_EQ(CComponentQuestion::PanelWindowsMade() - made, 1);
+    EXPECT_EQ(windowed(), std::vector<int>({9}));
+
+    view->GetCanvas()->DeleteComponent(questions[9]);
+    questions[9] = nullptr;
+    EXPECT_EQ(windowed(), std::vector<int>({8}));
+    ASSERT_NE(questions[8]->GetWnd(), nullptr);
+    EXPECT_TRUE(questions[8]->GetWnd()->IsWindowVisible());
+
+    second->SendToBack(questions[8]);
+    EXPECT_EQ(windowed(), std::vector<int>({7, 8}));
+    ASSERT_NE(questions[7]->GetWnd(), nullptr);
+    EXPECT_TRUE(questions[7]->GetWnd()->IsWindowVisible());
+
+    int replaced = 0;
+    for (const kv::editor::SearchText& text : CollectSearchTexts(second, true)) {
+        replaced += kv::editor::ReplaceAllInText(text, u"Stacked", u"Piled", false);
+    }
+    EXPECT_EQ(replaced, 9);
+    list->SetItemState(1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_NE(view->GetCurrentPage(), second);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_GE(questions[i]->GetQuestionText().Find(u"Piled question"), 0) << i;
+        EXPECT_EQ(questions[i]->GetPanel(), nullptr) << i;
+    }
 }
