@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs/ModalDriver.h"
 #include "platform/ui/framework/WinApp.h"
 #include "platform/ui/testing/InputSimulation.h"
+#include "platform/ui/window/BusyCursor.h"
 #include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
@@ -148,6 +149,25 @@ TEST_F(MessageBoxTest, TheBoxTakesTheWholeTextWrappingLongPaths) {
     EXPECT_LE(textRect.bottom, okRect.top);
 }
 
+// Widths are kept by font: one paragraph broken at one width in a small, a large and the small
+// font again gives more lines in the large one, each of them fitting, and the first lines again.
+TEST_F(MessageBoxTest, WordsAreBrokenByTheFontTheyAreDrawnIn) {
+    const wxString paragraph = "The same words broken at one width in two sizes of one face";
+    wxBitmap probe(8, 8);
+    wxMemoryDC dc(probe);
+    auto wrap = [&](int points) {
+        dc.SetFont(kv::ui::MakeDialogFont("Segoe UI", points));
+        return kv::ui::WrapWords(dc, paragraph, 160);
+    };
+    const std::vector<wxString> small = wrap(8);
+    const std::vector<wxString> large = wrap(16);
+    EXPECT_GT(large.size(), small.size());
+    for (const wxString& line : large) {
+        EXPECT_LE(dc.GetTextExtent(line).x, 160) << line;
+    }
+    EXPECT_EQ(wrap(8), small);
+}
+
 TEST_F(MessageBoxTest, TheRecorderSeesTheSameRequestWithoutAWindow) {
     TitledApp app;
     kv::MessageBoxRecorder recorder;
@@ -160,15 +180,23 @@ TEST_F(MessageBoxTest, TheRecorderSeesTheSameRequestWithoutAWindow) {
     EXPECT_TRUE(kv::ui::ShownDialogCaptions().empty());
 }
 
+// The watch shows over a shown window from the outer wait cursor's start to its end.
 TEST_F(MessageBoxTest, WaitCursorsNest) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Waiting");
+    frame->Show();
     EXPECT_EQ(kv::ui::WaitCursorDepth(), 0);
+    EXPECT_FALSE(kv::ui::ShowsBusyCursor(frame));
     {
         CWaitCursor outer;
+        EXPECT_TRUE(kv::ui::ShowsBusyCursor(frame));
         {
             CWaitCursor inner;
             EXPECT_EQ(kv::ui::WaitCursorDepth(), 2);
         }
         EXPECT_EQ(kv::ui::WaitCursorDepth(), 1);
+        EXPECT_TRUE(kv::ui::ShowsBusyCursor(frame));
     }
     EXPECT_EQ(kv::ui::WaitCursorDepth(), 0);
+    EXPECT_FALSE(kv::ui::ShowsBusyCursor(frame));
+    frame->Destroy();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/commands/CmdUI.h"
 #include "platform/ui/commands/CommandGuard.h"
+#include "platform/ui/window/BusyCursor.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -52,19 +53,19 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 void CCmdTarget::BeginWaitCursor() {
     if (g_waitDepth++ == 0 && wxTheApp) {
-        wxBeginBusyCursor();
+        kv::ui::ShowBusyCursor(true);
     }
 }
 
 void CCmdTarget::EndWaitCursor() {
     if (g_waitDepth > 0 && --g_waitDepth == 0 && wxTheApp) {
-        wxEndBusyCursor();
+        kv::ui::ShowBusyCursor(false);
     }
 }
 
 void CCmdTarget::RestoreWaitCursor() {
-    if (g_waitDepth > 0 && wxTheApp && !wxIsBusy()) {
-        wxBeginBusyCursor();
+    if (g_waitDepth > 0 && wxTheApp) {
+        kv::ui::ShowBusyCursor(true);
     }
 }
 

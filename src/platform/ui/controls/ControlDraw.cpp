@@ -1,6 +1,9 @@
 // Text layout for the controls the layer draws itself.
 #include "platform/ui/window/NativePeer.h"
 
+#include <wx/hashmap.h>
+
+#include <unordered_map>
 #include <vector>
 
 namespace kv::ui {
@@ -34,19 +37,58 @@ Line StripPrefix(const wxString& s, bool noPrefix) {
     return line;
 }
 
-wxString Ellipsize(wxDC& dc, const wxString& text, int width) {
-    if (dc.GetTextExtent(text).x <= width) {
+// Text widths by font and scale, kept for the run: the labels of panels of one kind are measured
+// once, not at every paint of every panel. Bounded: emptied when full.
+class TextWidths {
+public:
+    explicit TextWidths(wxDC& dc) : m_dc(dc) {
+        const wxFont font = dc.GetFont();
+        if (font.IsOk()) {
+            double sx = 1;
+            double sy = 1;
+            dc.GetUserScale(&sx, &sy);
+            m_font = font.GetNativeFontInfoDesc() << '|' << sx << '|' << sy << '|';
+        }
+    }
+
+    int Width(const wxString& text) { return Measured(text, false); }
+    int LineHeight() { return Measured(wxString(), true); }
+
+private:
+    int Measured(const wxString& text, bool height) {
+        if (m_font.empty()) {
+            return height ? m_dc.GetCharHeight() : m_dc.GetTextExtent(text).x;
+        }
+        static std::unordered_map<wxString, int, wxStringHash, wxStringEqual> known;
+        const wxString key = m_font + (height ? wxString("\n") : text);
+        if (auto it = known.find(key); it != known.end()) {
+            return it->second;
+        }
+        if (known.size() >= kMaxKnown) {
+            known.clear();
+        }
+        const int value = height ? m_dc.GetCharHeight() : m_dc.GetTextExtent(text).x;
+        known.emplace(key, value);
+        return value;
+    }
+
+    static constexpr std::size_t kMaxKnown = 20000;
+    wxDC& m_dc;
+    wxString m_font;
+};
+
+wxString Ellipsize(TextWidths& widths, const wxString& text, int width) {
+    if (widths.Width(text) <= width) {
         return text;
     }
     wxString s = text;
-    while (!s.empty() && dc.GetTextExtent(s + "...").x > width) {
+    while (!s.empty() && widths.Width(s + "...") > width) {
         s.RemoveLast();
     }
     return s + "...";
 }
-} // namespace
 
-std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) {
+std::vector<wxString> WrapWords(TextWidths& widths, const wxString& paragraph, int width) {
     std::vector<wxString> out;
     wxString current;
     size_t i = 0;
@@ -57,16 +99,16 @@ std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) 
         }
         wxString word = paragraph.Mid(i, j - i);
         wxString candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && dc.GetTextExtent(candidate).x > width) {
+        if (!current.empty() && widths.Width(candidate) > width) {
             out.push_back(current);
             current = word;
         } else {
             current = candidate;
         }
         // A single word wider than the box is broken between characters.
-        while (dc.GetTextExtent(current).x > width && current.length() > 1) {
+        while (widths.Width(current) > width && current.length() > 1) {
             size_t fit = current.length() - 1;
-            while (fit > 1 && dc.GetTextExtent(current.Left(fit)).x > width) {
+            while (fit > 1 && widths.Width(current.Left(fit)) > width) {
                 --fit;
             }
             out.push_back(current.Left(fit));
@@ -80,8 +122,15 @@ std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) 
     out.push_back(current);
     return out;
 }
+} // namespace
+
+std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) {
+    TextWidths widths(dc);
+    return WrapWords(widths, paragraph, width);
+}
 
 void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT format) {
+    TextWidths widths(dc);
     wxString all = ToWx(text);
     all.Replace("\r\n", "\n");
     bool noPrefix = (format & tf::NoPrefix) != 0;
@@ -106,7 +155,7 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
     for (const wxString& p : paragraphs) {
         Line stripped = StripPrefix(p, noPrefix);
         if ((format & tf::WordBreak) && !(format & tf::SingleLine)) {
-            std::vector<wxString> wrapped = WrapWords(dc, stripped.text, std::max(rect.Width(), 1));
+            std::vector<wxString> wrapped = WrapWords(widths, stripped.text, std::max(rect.Width(), 1));
             int consumed = 0;
             for (const wxString& w : wrapped) {
                 Line l;
@@ -120,7 +169,7 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
             }
         } else {
             if (format & tf::EndEllipsis) {
-                wxString e = Ellipsize(dc, stripped.text, rect.Width());
+                wxString e = Ellipsize(widths, stripped.text, rect.Width());
                 if (e != stripped.text) {
                     stripped.text = e;
                     stripped.underline = -1;
@@ -129,7 +178,7 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
             lines.push_back(stripped);
         }
     }
-    int lineHeight = dc.GetCharHeight();
+    const int lineHeight = widths.LineHeight();
     int total = lineHeight * static_cast<int>(lines.size());
     int y = rect.top;
     if (format & tf::VCenter) {
@@ -139,12 +188,11 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
     }
     dc.SetClippingRegion(ToWx(rect));
     for (const Line& l : lines) {
-        int w = dc.GetTextExtent(l.text).x;
         int x = rect.left;
         if (format & tf::Center) {
-            x = rect.left + (rect.Width() - w) / 2;
+            x = rect.left + (rect.Width() - widths.Width(l.text)) / 2;
         } else if (format & tf::Right) {
-            x = rect.right - w;
+            x = rect.right - widths.Width(l.text);
         }
         dc.DrawText(l.text, x, y);
         if (l.underline >= 0 && l.underline < static_cast<int>(l.text.length())) {
