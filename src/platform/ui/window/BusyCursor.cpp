@@ -11,7 +11,8 @@
 namespace kv::ui {
 namespace {
 GdkWindow* TopLevelGdkWindow(wxWindow* window) {
-    return window != nullptr && window->m_widget != nullptr ? gtk_widget_get_window(window->m_widget) : nullptr;
+    return window != nullptr && window->m_widget != nullptr ? gtk_widget_get_window(window->m_widget)
+                                                            : nullptr;
 }
 
 GdkCursor* WatchCursor() {
