@@ -60,7 +60,8 @@ private:
             return height ? m_dc.GetCharHeight() : m_dc.GetTextExtent(text).x;
         }
         static std::unordered_map<wxString, int, wxStringHash, wxStringEqual> known;
-        const wxString key = m_font + (height ? wxString("\n") : text);
+        // The line height and the widths have keys of their own: no text is taken for the other.
+        const wxString key = (height ? wxString("h|") : wxString("w|")) + m_font + text;
         if (auto it = known.find(key); it != known.end()) {
             return it->second;
         }
