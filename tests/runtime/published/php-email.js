@@ -27,9 +27,20 @@ function captureScript(folder) {
   return script;
 }
 
+// The messages' file names (named by the sender's process id, so in no order).
+function messageNames(folder) {
+  return fs.readdirSync(folder).filter((f) => f.endsWith('.eml'));
+}
+
 function messages(folder) {
-  return fs.readdirSync(folder).filter((f) => f.endsWith('.eml')).sort()
-    .map((f) => fs.readFileSync(path.join(folder, f), 'latin1'));
+  return messageNames(folder).map((f) => fs.readFileSync(path.join(folder, f), 'latin1'));
+}
+
+// The one message not among `seen`.
+function newMessage(folder, seen) {
+  const fresh = messageNames(folder).filter((f) => !seen.includes(f));
+  assert.strictEqual(fresh.length, 1, 'one new message: ' + fresh);
+  return fs.readFileSync(path.join(folder, fresh[0]), 'latin1');
 }
 
 // Resolves when the folder holds `count` messages (the folder is watched).
@@ -103,8 +114,10 @@ serverCheck(on ? 'the answer reached the configured address alone' : 'nothing wa
   await page.click('#ksvDone');
   await page.waitForFunction((q) => ksv.quiz.results[q], ids.ft);
   const otherRecipients = (m) => m.headers.filter(([n]) => ['bcc', 'cc'].includes(n));
+  let seen = [];
   if (on) {
     const m = parse((await whenMessages(mail, 1))[0]);
+    seen = messageNames(mail);
     assert.deepStrictEqual(header(m, 'to'), [address], 'the configured address alone receives it');
     assert.deepStrictEqual(otherRecipients(m), [], 'no other recipient');
     assert.match(header(m, 'subject')[0], /Ada Lovelace \(AL-7\)/);
@@ -118,7 +131,8 @@ serverCheck(on ? 'the answer reached the configured address alone' : 'nothing wa
                                                                        question: 'Why?', answer: 'So.\r\nBcc: x@y' }));
   if (on) {
     assert.deepStrictEqual(reply, { ok: true });
-    const m = parse((await whenMessages(mail, 2))[1]);
+    await whenMessages(mail, 2);
+    const m = parse(newMessage(mail, seen));
     assert.deepStrictEqual(header(m, 'to'), [address]);
     assert.deepStrictEqual(otherRecipients(m), []);
     assert.match(header(m, 'subject')[0], /answered Q1 Bcc: x@y Cc: z@y$/);
