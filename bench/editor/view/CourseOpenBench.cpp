@@ -7,8 +7,8 @@
 //              the Edit view has stayed idle for half a second
 //   memory     the peak resident memory of the run
 //   switch     a screen switch by the thumbnail list's selection, until the canvas is painted
-//              (median of ten); what a real click costs, question panels made and the idle pass
-//              included, is measured by switch_by_click.py beside this file
+//              (median of ten, or of KV_BENCH_SWITCHES); what a real click costs, question panels made and
+//              the idle pass included, is measured by switch_by_click.py beside this file
 //   scroll     every thumbnail scrolled into view, top to bottom, each step painted
 // Needs a display (scripts/with-xvfb.sh for none); run it on two cores: taskset -c 0,1.
 //
@@ -211,6 +211,12 @@ double UntilIdle(Clock::time_point start) {
     return lastBusy;
 }
 
+// Screens switched to in a run: ten, or KV_BENCH_SWITCHES (a longer run to profile).
+int SwitchCount() {
+    const char* asked = std::getenv("KV_BENCH_SWITCHES");
+    return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 10;
+}
+
 void Settle() {
     for (int i = 0; i < 5; ++i) {
         kv::ui::PumpEvents();
@@ -275,7 +281,7 @@ int RunOne(const std::filesystem::path& course) {
     f.scroll = Since(t);
 
     std::vector<double> switches;
-    for (int i = 1; i <= 10 && i < count; ++i) {
+    for (int i = 1; i <= SwitchCount() && i < count; ++i) {
         t = Clock::now();
         list->SetItemState(i - 1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         list->SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

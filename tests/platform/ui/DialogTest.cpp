@@ -10,6 +10,8 @@
 #include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
+#include <gtk/gtk.h>
+
 namespace {
 constexpr UINT IDD_EXCHANGE = 9001;
 constexpr UINT IDD_CHILD = 9002;
@@ -331,6 +333,32 @@ TEST_F(DialogTest, DialogsOfOneFontGiveTheirControlsOneFontObject) {
         }
     }
     EXPECT_FALSE(kv::ui::MakeDialogFont("MS Sans Serif", 10).IsSameAs(font));
+    host.DestroyWindow();
+}
+
+// A panel the layer draws keeps its font for its own paint; a control the toolkit draws inside it
+// is given the panel's font itself, so it shows it too.
+TEST_F(DialogTest, AToolkitControlInAPanelShowsThePanelsFont) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    CDialog child;
+    ASSERT_TRUE(child.Create(IDD_CHILD, &host));
+    const wxFont font = kv::ui::MakeDialogFont("MS Sans Serif", 8);
+    EXPECT_TRUE(kv::ui::NativeOf(&child)->GetFont().IsSameAs(font));
+    host.ShowWindow(SW_SHOW);
+    child.ShowWindow(SW_SHOW);
+    auto* entry = static_cast<GtkWidget*>(kv::ui::NativeOf(child.GetDlgItem(2002))->GetHandle());
+    ASSERT_NE(entry, nullptr);
+    // The toolkit takes a widget's font when it next works out its style.
+    const auto family = [entry] {
+        const PangoFontDescription* shown =
+            pango_context_get_font_description(gtk_widget_get_pango_context(entry));
+        return wxString::FromUTF8(pango_font_description_get_family(shown));
+    };
+    EXPECT_TRUE(kvtest::WaitFor([&] { return family() == font.GetFaceName(); })) << family();
+    EXPECT_EQ(pango_font_description_get_size(
+                  pango_context_get_font_description(gtk_widget_get_pango_context(entry))),
+              font.GetPointSize() * PANGO_SCALE);
     host.DestroyWindow();
 }
 

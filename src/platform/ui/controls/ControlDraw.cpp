@@ -197,8 +197,8 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
         }
         dc.DrawText(l.text, x, y);
         if (l.underline >= 0 && l.underline < static_cast<int>(l.text.length())) {
-            int ux = x + dc.GetTextExtent(l.text.Left(static_cast<size_t>(l.underline))).x;
-            int uw = dc.GetTextExtent(l.text.Mid(static_cast<size_t>(l.underline), 1)).x;
+            int ux = x + widths.Width(l.text.Left(static_cast<size_t>(l.underline)));
+            int uw = widths.Width(l.text.Mid(static_cast<size_t>(l.underline), 1));
             wxPen old = dc.GetPen();
             dc.SetPen(wxPen(dc.GetTextForeground()));
             dc.DrawLine(ux, y + lineHeight - 2, ux + uw, y + lineHeight - 2);

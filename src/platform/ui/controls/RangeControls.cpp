@@ -11,6 +11,15 @@
 
 namespace kv::ui {
 namespace {
+// Idle events go only to the windows that ask for them: a toolkit control made of several that
+// uses them asks for all of its own.
+void ProcessIdleEvents(wxWindow* w) {
+    w->SetExtraStyle(w->GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
+    for (wxWindow* child : w->GetChildren()) {
+        ProcessIdleEvents(child);
+    }
+}
+
 UINT ScrollCode(wxEventType t) {
     if (t == wxEVT_SCROLL_LINEUP) {
         return SB_LINEUP;
@@ -510,6 +519,8 @@ public:
         style |= wxDP_SHOWCENTURY;
         auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDateTime::Today(), wxPoint(cs.x, cs.y),
                                             wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), style);
+        // The toolkit's picker puts the focus back after its calendar on idle events.
+        ProcessIdleEvents(picker);
         std::uint64_t serial = h->serial;
         picker->Bind(wxEVT_DATE_CHANGED, [h, serial](wxDateEvent& ev) {
             ev.Skip();

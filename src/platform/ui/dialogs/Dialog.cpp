@@ -476,6 +476,7 @@ INT_PTR CDialog::DoModal() {
         } else {
             wxGUIEventLoop loop;
             m_loop = &loop;
+            h->native->SetExtraStyle(h->native->GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
             h->native->Bind(wxEVT_IDLE, [this, h, serial, &loop](wxIdleEvent& ev) {
                 ev.Skip();
                 if (!kv::ui::IsLive(h, serial) || !m_bContinueModal) {

@@ -16,7 +16,12 @@ bool g_mainLoopRunning = false;
 
 class ToolkitApp : public wxApp {
 public:
-    ToolkitApp() { Bind(wxEVT_IDLE, &ToolkitApp::OnIdleEvent, this); }
+    ToolkitApp() {
+        Bind(wxEVT_IDLE, &ToolkitApp::OnIdleEvent, this);
+        // Idle time is the application's: only a window that asks for them gets idle events,
+        // not each of the thousands of a course's windows at every pass.
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    }
     bool OnInit() override { return true; }
     // Errors reach the user as message boxes; wx's own assertion dialogs would block tests.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,

@@ -72,18 +72,32 @@ private:
     mutable unsigned m_generation = 0;
 };
 
+// A window that draws its own text keeps its font for its paint alone: the toolkit's font gives
+// each window a style provider and cascade of its own, which style lookups cannot share and whose
+// removal searches the screen's list of every other one. Children are given their fonts when
+// they are made, so none inherits it.
+template <class Base> class OwnFont : public RememberedLook<Base> {
+public:
+    using RememberedLook<Base>::RememberedLook;
+    bool SetFont(const wxFont& font) override {
+        const bool changed = wxWindowBase::SetFont(font);
+        this->m_inheritFont = false;
+        return changed;
+    }
+};
+
 // A window without a widget of its own: it draws itself and handles its input.
-class PlainWindow : public RememberedLook<wxWindow> {
+class PlainWindow : public OwnFont<wxWindow> {
 public:
     PlainWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-        : RememberedLook(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
+        : OwnFont(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
     bool AcceptsFocus() const override { return IsEnabled() && IsShown(); }
 };
 
-class PlainPanel : public RememberedLook<wxPanel> {
+class PlainPanel : public OwnFont<wxPanel> {
 public:
     PlainPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-        : RememberedLook(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
+        : OwnFont(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {}
 };
 
 class PlainFrame : public RememberedLook<wxFrame> {
