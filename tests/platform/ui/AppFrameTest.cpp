@@ -505,6 +505,21 @@ TEST_F(AppFrame, ACheckButtonFollowsItsUpdateHandler) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"frame.toggle"}));
 }
 
+// Idle passes bring the shown bars up to date; a bar hidden meanwhile is brought up to date at the
+// first pass after it is shown again.
+TEST_F(AppFrame, AToolbarShownAgainFollowsItsUpdateHandlerAtTheNextPass) {
+    CMFCToolBar& bar = m_frame->ToolBar();
+    const int toggle = bar.CommandToIndex(ID_CMD_TOGGLE);
+    kv::ui::RunIdle();
+    ASSERT_FALSE(bar.GetButtonStyle(toggle) & TBBS_CHECKED);
+    bar.ShowWindow(SW_HIDE);
+    m_frame->m_toggle = TRUE;
+    kv::ui::RunIdle();
+    bar.ShowWindow(SW_SHOW);
+    kv::ui::RunIdle();
+    EXPECT_TRUE(bar.GetButtonStyle(toggle) & TBBS_CHECKED);
+}
+
 TEST_F(AppFrame, TheFontBoxReportsItsSelectionToTheFrame) {
     auto* box = static_cast<CMFCToolBarFontComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_NAME));
     ASSERT_NE(box, nullptr);

@@ -42,6 +42,24 @@ int HexDigit(char16_t c) {
     }
     return -1;
 }
+
+// The idle pass's command updates go to the shown windows: what a hidden one shows (its bars,
+// its title) is brought up to date at the first pass after it is shown, and a course keeps
+// thousands of hidden windows of the screens shown before.
+void SendIdleUpdateToShownDescendants(HWND parent) {
+    for (HWND child : kv::ui::ChildrenOf(parent)) {
+        if (!(child->style & WS_VISIBLE)) {
+            continue;
+        }
+        const std::uint64_t serial = child->serial;
+        if (CWnd::FromHandlePermanent(child)) {
+            kv::ui::Send(child, WM_IDLEUPDATECMDUI, TRUE, 0);
+        }
+        if (kv::ui::IsLive(child, serial)) {
+            SendIdleUpdateToShownDescendants(child);
+        }
+    }
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -107,7 +125,7 @@ BOOL CWinApp::OnIdle(LONG lCount) {
             if (main->IsWindowVisible()) {
                 main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
                 if (IsWindow(main->m_hWnd)) {
-                    main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+                    SendIdleUpdateToShownDescendants(main->m_hWnd);
                 }
             }
         }
