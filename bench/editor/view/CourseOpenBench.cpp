@@ -214,7 +214,8 @@ double UntilIdle(Clock::time_point start) {
 // Screens switched to in a run: ten, or KV_BENCH_SWITCHES (a longer run to profile).
 int SwitchCount() {
     const char* asked = std::getenv("KV_BENCH_SWITCHES");
-    return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 10;
+    const int count = asked != nullptr ? std::atoi(asked) : 0;
+    return count > 0 ? count : 10;
 }
 
 void Settle() {
@@ -281,7 +282,8 @@ int RunOne(const std::filesystem::path& course) {
     f.scroll = Since(t);
 
     std::vector<double> switches;
-    for (int i = 1; i <= SwitchCount() && i < count; ++i) {
+    const int switchCount = SwitchCount();
+    for (int i = 1; i <= switchCount && i < count; ++i) {
         t = Clock::now();
         list->SetItemState(i - 1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         list->SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

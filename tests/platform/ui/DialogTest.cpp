@@ -350,15 +350,12 @@ TEST_F(DialogTest, AToolkitControlInAPanelShowsThePanelsFont) {
     auto* entry = static_cast<GtkWidget*>(kv::ui::NativeOf(child.GetDlgItem(2002))->GetHandle());
     ASSERT_NE(entry, nullptr);
     // The toolkit takes a widget's font when it next works out its style.
-    const auto family = [entry] {
-        const PangoFontDescription* shown =
-            pango_context_get_font_description(gtk_widget_get_pango_context(entry));
-        return wxString::FromUTF8(pango_font_description_get_family(shown));
+    const auto shown = [entry] {
+        return pango_context_get_font_description(gtk_widget_get_pango_context(entry));
     };
+    const auto family = [&] { return wxString::FromUTF8(pango_font_description_get_family(shown())); };
     EXPECT_TRUE(kvtest::WaitFor([&] { return family() == font.GetFaceName(); })) << family();
-    EXPECT_EQ(pango_font_description_get_size(
-                  pango_context_get_font_description(gtk_widget_get_pango_context(entry))),
-              font.GetPointSize() * PANGO_SCALE);
+    EXPECT_EQ(pango_font_description_get_size(shown()), font.GetPointSize() * PANGO_SCALE);
     host.DestroyWindow();
 }
 
