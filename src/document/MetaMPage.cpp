@@ -2,6 +2,7 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
+#include "document/RecentScreens.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
@@ -44,6 +45,7 @@ CMetaMPage::CMetaMPage(int id, const CString& name, const CString& bannerName, c
       AssessableQuestions(assessableQuestions), OutlineKey(outlineKey), Type(type), Index(index) {}
 
 CMetaMPage::~CMetaMPage() {
+    kv::ForgetScreen(this);
     while (!Components.IsEmpty()) {
         delete Components.RemoveHead();
     }
@@ -408,6 +410,7 @@ std::vector<CComponentBase*> CMetaMPage::ComponentsToShow() const {
 }
 
 void CMetaMPage::ShowComponents() {
+    kv::NoteScreenShown(this);
     kv::EditorServices* editor = kv::GetEditorServices();
     if (editor != nullptr) {
         editor->ResetShownComponents();
@@ -449,6 +452,13 @@ void CMetaMPage::HideComponents() {
         editor->ResetShownComponents();
     }
     ThumbDirty = FALSE;
+    kv::NoteScreenLeft(this);
+}
+
+void CMetaMPage::ReleaseObjectWindows() {
+    for (POSITION pos = Components.GetHeadPosition(); pos != nullptr;) {
+        Components.GetNext(pos)->ReleaseWindow();
+    }
 }
 
 void CMetaMPage::EnableTextboxes(CComponentBase* selected) {

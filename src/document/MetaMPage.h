@@ -91,6 +91,8 @@ public:
     // Editor traffic: the canvas is reached through kv::EditorServices.
     void ShowComponents();
     void HideComponents();
+    // The objects give up their system windows (the screen is not shown; see RecentScreens.h).
+    void ReleaseObjectWindows();
     // Whether a question or activity panel that ShowComponents would show has no window yet: one
     // that waited under a panel that has since gone.
     bool HasUncoveredPanelWithoutWindow() const;

@@ -31,6 +31,8 @@ void CComponentBase::DumpFields(kv::FieldDump& /*out*/) {}
 
 void CComponentBase::MoveProjectFolder(kv::ProjectFolderMove& /*move*/) {}
 
+void CComponentBase::ReleaseWindow() {}
+
 BOOL CComponentBase::SaveToFile(const CString& path) {
     // Stored in memory first and written under a temporary name renamed over the target: a store
     // that fails, however it fails, leaves no part of a file behind.

@@ -46,6 +46,10 @@ public:
     // takes, to the move of that folder (a kind that holds none has nothing to hand).
     virtual void MoveProjectFolder(kv::ProjectFolderMove& move);
 
+    // Gives up the object's system window while its screen is not shown; the object keeps all
+    // its window showed and makes it again when shown. Kinds whose windows are cheap keep them.
+    virtual void ReleaseWindow();
+
     // Writes this object alone into a new file (an existing one is truncated); FALSE, with nothing
     // written, when the file cannot be created.
     BOOL SaveToFile(const CString& path);

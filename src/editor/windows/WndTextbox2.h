@@ -54,6 +54,14 @@ public:
     void DrawPreview(CDC* dc, const CRect& rect) override;
     // The host and its text window, together.
     void EnableTextEditing(BOOL enable) override;
+    kv::Textbox2WindowState KeptState() const override {
+        return {m_rulerShown, m_numberingFormat, m_nextTableId};
+    }
+    void TakeKeptState(const kv::Textbox2WindowState& state) override {
+        m_rulerShown = state.rulerShown;
+        m_numberingFormat = state.numberingFormat;
+        m_nextTableId = state.nextTableId;
+    }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     MyTXWrapper& Host() { return m_host; }

@@ -134,6 +134,15 @@ void CComponentTable::Hide() {
     }
 }
 
+void CComponentTable::ReleaseWindow() {
+    if (!m_pWindow || m_pWindow->GetWindow() == nullptr) {
+        return;
+    }
+    UpdateData(TRUE); // the bars as the author left them
+    m_pWindow.reset();
+    MakeWindow();
+}
+
 CWnd* CComponentTable::GetWnd() {
     return EnsureWindow() ? m_pWindow->GetWindow() : nullptr;
 }

@@ -84,6 +84,7 @@ public:
     void Show() override;
     void Hide() override;
     CWnd* GetWnd() override;
+    void ReleaseWindow() override;
     // The edit window (its system window exists once the table has been shown or its window
     // asked for), or nullptr without one.
     kv::TableWindow* GetObjectWindow() const { return m_pWindow.get(); }

@@ -27,10 +27,26 @@ constexpr int kIndentStep = 360;
 CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
     : CComponentBase(kv::kTextbox2), m_parentView(canvas) {
     m_rect = CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+    MakeWindow();
+}
+
+void CComponentTextbox2::MakeWindow() {
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTextbox2, this);
     if (auto* window = dynamic_cast<kv::Textbox2Window*>(made.get())) {
         made.release();
         m_pWindow.reset(window); // its system window is made when first needed (EnsureWindow)
+    }
+}
+
+void CComponentTextbox2::ReleaseWindow() {
+    if (!m_pWindow || m_pWindow->GetWindow() == nullptr) {
+        return;
+    }
+    const kv::Textbox2WindowState state = m_pWindow->KeptState();
+    m_pWindow.reset();
+    MakeWindow();
+    if (m_pWindow) {
+        m_pWindow->TakeKeptState(state);
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void Hide() override;
     CWnd* GetWnd() override;
     void SetPosition(const RECT& rect, BOOL repaint) override;
+    void ReleaseWindow() override;
     // The edit window on the canvas (it shows this object's control), or nullptr without one; its
     // system window exists once the object has been shown or its window asked for.
     kv::ObjectWindow* GetObjectWindow() const { return m_pWindow.get(); }
@@ -120,6 +121,8 @@ public:
 
 private:
     void SerializeClassicRecord(CArchive& ar);
+    // The edit window, without its system window.
+    void MakeWindow();
     // Makes the system window on the canvas when there is none yet: an object gets it when it is
     // first shown or asked for it, not when its course is read. True when there is one.
     bool EnsureWindow();

@@ -6,8 +6,18 @@
 #include "objects/simple/ObjectWindow.h"
 
 namespace kv {
+// What the window holds of its own, beyond the object: handed to the window made after a release.
+struct Textbox2WindowState {
+    bool rulerShown = false;
+    int numberingFormat = 3;
+    int nextTableId = 10;
+};
+
 class Textbox2Window : public ObjectWindow {
 public:
     virtual void EnableTextEditing(BOOL enable) = 0;
+    virtual Textbox2WindowState KeptState() const = 0;
+    // Before the system window is made.
+    virtual void TakeKeptState(const Textbox2WindowState& state) = 0;
 };
 } // namespace kv

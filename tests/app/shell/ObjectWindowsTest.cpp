@@ -4,6 +4,7 @@
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/RecentScreens.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/LeftPane.h"
@@ -46,12 +47,12 @@ std::pair<int, int> Windowed(CMetaMPage* screen) {
     return {objects, windowed};
 }
 
-std::string WriteCourse(const std::filesystem::path& folder) {
+std::string WriteCourse(const std::filesystem::path& folder, int screens = kScreens) {
     const std::string path = (folder / "Windows.ksv").string();
     CKestrovaDoc course;
     EXPECT_TRUE(course.OnNewDocument());
     CMetaMPage* after = nullptr;
-    for (int i = 1; i <= kScreens; ++i) {
+    for (int i = 1; i <= screens; ++i) {
         CString key;
         key.Format(u"%d", i);
         auto* screen = new CMetaMPage(i, u"Screen " + key, u"", u"", 0, key, kv::pt_document, -1);
@@ -144,5 +145,78 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
         }
     }
     EXPECT_EQ(texts, 2 * kScreens);
+}
+
+// Screens left long ago give their windows up; shown again, they get them back with their texts
+// and what the text box's window held of its own.
+TEST_F(ShellTest, ScreensLeftLongAgoGiveUpTheirWindowsUntilShownAgain) {
+    constexpr int kCourseScreens = static_cast<int>(kv::kScreensKeepingWindows) + 4;
+    const std::string path = WriteCourse(m_program->path(), kCourseScreens);
+    ASSERT_TRUE(Start({path}));
+    m_app->OnWindowsEdit();
+    Pump();
+    CEditFrmVw* ev = m_app->m_pEditView;
+    CDragDropListCtrl* list = ev->PaneOps()->ThumbList();
+    std::vector<CMetaMPage*> order; // the screens in the order they are shown
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        CMetaMPage* screen = list->ScreenAt(i);
+        if (screen != nullptr && Windowed(screen).first == 2) {
+            order.push_back(screen);
+        }
+    }
+    ASSERT_EQ(static_cast<int>(order.size()), kCourseScreens);
+    auto show = [&](CMetaMPage* screen) {
+        const int at = ev->PaneOps()->FindThumbIndex(screen);
+        list->SetItemState(at, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ASSERT_EQ(ev->GetCurrentPage(), screen);
+    };
+    auto textWindow = [](CMetaMPage* screen) -> kv::Textbox2Window* {
+        for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+            if (auto* text = dynamic_cast<CComponentTextbox2*>(screen->Components.GetNext(pos))) {
+                return dynamic_cast<kv::Textbox2Window*>(text->GetObjectWindow());
+            }
+        }
+        return nullptr;
+    };
+    show(order[0]);
+    ASSERT_EQ(Windowed(order[0]).second, 2);
+    ASSERT_NE(textWindow(order[0]), nullptr);
+    const kv::Textbox2WindowState held{true, 5, 17};
+    textWindow(order[0])->TakeKeptState(held);
+
+    for (CMetaMPage* screen : order) {
+        show(screen);
+    }
+    // The screen shown and the ones left last keep their windows; those before give them up.
+    const int kept = static_cast<int>(kv::kScreensKeepingWindows);
+    for (int i = 0; i < kCourseScreens; ++i) {
+        const bool keeps = i >= kCourseScreens - 1 - kept;
+        EXPECT_EQ(Windowed(order[static_cast<size_t>(i)]).second, keeps ? 2 : 0) << i;
+    }
+
+    show(order[0]);
+    EXPECT_EQ(Windowed(order[0]).second, 2);
+    kv::Textbox2Window* again = textWindow(order[0]);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->GetWindow(), nullptr);
+    EXPECT_TRUE(again->GetWindow()->IsWindowVisible());
+    const kv::Textbox2WindowState now = again->KeptState();
+    EXPECT_EQ(now.rulerShown, held.rulerShown);
+    EXPECT_EQ(now.numberingFormat, held.numberingFormat);
+    EXPECT_EQ(now.nextTableId, held.nextTableId);
+    for (POSITION pos = order[0]->Components.GetHeadPosition(); pos != nullptr;) {
+        CComponentBase* c = order[0]->Components.GetNext(pos);
+        if (auto* table = dynamic_cast<CComponentTable*>(c)) {
+            EXPECT_NE(table->GetCell(0, 0)->Edit().GetText().Find(u"Cell of " + order[0]->GetName()), -1);
+        } else if (auto* text = dynamic_cast<CComponentTextbox2*>(c)) {
+            EXPECT_NE(text->GetRtf().Find(u"Text of " + order[0]->GetName()), -1);
+        }
+    }
+    // One more switch gives up the windows of the screen now left longest ago, and no other.
+    const size_t oldestKept = static_cast<size_t>(kCourseScreens - kept);
+    ASSERT_EQ(Windowed(order[oldestKept]).second, 2);
+    show(order[1]);
+    EXPECT_EQ(Windowed(order[oldestKept]).second, 0);
+    EXPECT_EQ(Windowed(order[0]).second, 2);
 }
 } // namespace kvtest
