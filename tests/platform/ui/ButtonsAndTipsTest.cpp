@@ -3,6 +3,7 @@
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
 #include "platform/base/strings/StringTable.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/controls/ButtonFaces.h"
 #include "platform/ui/controls/CheckMarks.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/controls/FeatureButtons.h"
@@ -251,6 +252,39 @@ TEST_F(ButtonsAndTipsTest, APushButtonShowsWhenItHasTheKeyboardFocus) {
     EXPECT_NE(ring(ok), without);
     cancel.SetFocus();
     EXPECT_EQ(ring(ok), without);
+}
+
+// Push buttons of one size and state show the same face, which the toolkit draws once; a button
+// in another state shows its own.
+TEST_F(ButtonsAndTipsTest, PushButtonFacesOfOneStateAreDrawnOnceAndShowTheirState) {
+    constexpr int kEach = 3;
+    std::vector<std::unique_ptr<CButton>> buttons;
+    for (int i = 0; i < kEach; ++i) {
+        buttons.push_back(std::make_unique<CButton>());
+        ASSERT_TRUE(buttons.back()->Create(u"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                           CRect(10, 10 + 40 * i, 110, 40 + 40 * i), &host, 500 + i));
+    }
+    // Pixels along the face's top edge, its middle and its bottom edge (no caption).
+    auto face = [](CButton& button) {
+        std::vector<COLORREF> pixels;
+        for (int y : {1, 15, 28}) {
+            for (int x = 2; x < 98; x += 16) {
+                pixels.push_back(kv::ui::GetWindowPixel(&button, CPoint(x, y)));
+            }
+        }
+        return pixels;
+    };
+    const long before = kv::ui::PushButtonFacesDrawn();
+    const std::vector<COLORREF> first = face(*buttons[0]);
+    for (int i = 1; i < kEach; ++i) {
+        EXPECT_EQ(face(*buttons[static_cast<size_t>(i)]), first) << i;
+    }
+    EXPECT_LE(kv::ui::PushButtonFacesDrawn() - before, 1);
+    buttons[1]->EnableWindow(FALSE);
+    const long enabled = kv::ui::PushButtonFacesDrawn();
+    EXPECT_NE(face(*buttons[1]), first);
+    EXPECT_EQ(face(*buttons[2]), first);
+    EXPECT_LE(kv::ui::PushButtonFacesDrawn() - enabled, 1);
 }
 
 // Check boxes and radio buttons of one state show the same mark, which the toolkit draws once.

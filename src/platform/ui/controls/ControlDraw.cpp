@@ -1,6 +1,7 @@
 // Text layout for the controls the layer draws itself.
 #include "platform/ui/window/NativePeer.h"
 
+#include <wx/graphics.h>
 #include <wx/hashmap.h>
 
 #include <unordered_map>
@@ -123,6 +124,24 @@ std::vector<wxString> WrapWords(TextWidths& widths, const wxString& paragraph, i
     out.push_back(current);
     return out;
 }
+
+// One line at (x, y) as wxDC::DrawText draws it, without the text extent a graphics context's
+// DrawText measures again for the device context's bounding box, which no control reads.
+void DrawLine(wxDC& dc, const wxString& text, int x, int y) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc == nullptr || text.empty() || text.find('\n') != wxString::npos) {
+        dc.DrawText(text, x, y);
+        return;
+    }
+    const wxCompositionMode mode = gc->GetCompositionMode();
+    gc->SetCompositionMode(wxCOMPOSITION_OVER);
+    if (dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT) {
+        gc->DrawText(text, x, y);
+    } else {
+        gc->DrawText(text, x, y, gc->CreateBrush(wxBrush(dc.GetTextBackground())));
+    }
+    gc->SetCompositionMode(mode);
+}
 } // namespace
 
 std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) {
@@ -195,7 +214,7 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
         } else if (format & tf::Right) {
             x = rect.right - widths.Width(l.text);
         }
-        dc.DrawText(l.text, x, y);
+        DrawLine(dc, l.text, x, y);
         if (l.underline >= 0 && l.underline < static_cast<int>(l.text.length())) {
             int ux = x + widths.Width(l.text.Left(static_cast<size_t>(l.underline)));
             int uw = widths.Width(l.text.Mid(static_cast<size_t>(l.underline), 1));

@@ -1,6 +1,7 @@
 // The STATIC and BUTTON window classes: drawn by the layer, with the toolkit's look for the
 // button faces, check boxes and radio buttons.
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/controls/ButtonFaces.h"
 #include "platform/ui/controls/CheckMarks.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/window/NativePeer.h"
@@ -502,7 +503,7 @@ public:
                 flags |= wxCONTROL_ISDEFAULT;
             }
             if (!(h->style & BS_FLAT) || hot || pushed) {
-                wxRendererNative::Get().DrawPushButton(w, dc, ToWx(rc), flags);
+                DrawPushButtonFace(w, dc, ToWx(rc), flags, back);
             }
             CRect text = rc;
             text.DeflateRect(4, 2);
