@@ -12,6 +12,11 @@
 #include "platform/ui/window/NativePeer.h"
 #include "support/ui/GuiTest.h"
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <vector>
+
 namespace {
 class TitledApp : public CWinApp {
 public:
@@ -166,6 +171,46 @@ TEST_F(MessageBoxTest, WordsAreBrokenByTheFontTheyAreDrawnIn) {
         EXPECT_LE(dc.GetTextExtent(line).x, 160) << line;
     }
     EXPECT_EQ(wrap(8), small);
+}
+
+// A caption drawn from its kept layout shows the pixels the toolkit's DrawText gives: in other
+// fonts and colours, underlined, and drawn again at another place.
+TEST_F(MessageBoxTest, CaptionsDrawAsTheToolkitDrawsThem) {
+    struct Case {
+        int points;
+        wxColour colour;
+        bool underlined;
+    };
+    const Case cases[] = {
+        {9, *wxBLACK, false}, {14, wxColour(200, 30, 30), false}, {9, wxColour(20, 90, 200), true}};
+    auto drawn = [](const Case& c, bool kept, int x) {
+        wxBitmap bitmap(480, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            wxFont font = kv::ui::MakeDialogFont("Segoe UI", c.points);
+            font.SetUnderlined(c.underlined);
+            dc.SetFont(font);
+            dc.SetTextForeground(c.colour);
+            dc.SetBackgroundMode(wxTRANSPARENT);
+            if (kept) {
+                kv::ui::DrawControlText(dc, CString(u"Which of these is screen 7's answer?"),
+                                        CRect(x, 4, 480, 40), kv::ui::tf::SingleLine | kv::ui::tf::NoPrefix);
+            } else {
+                dc.DrawText("Which of these is screen 7's answer?", x, 4);
+            }
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        return std::vector<unsigned char>(image.GetData(), image.GetData() + 480 * 40 * 3);
+    };
+    for (const Case& c : cases) {
+        for (int x : {0, 13}) {
+            const std::vector<unsigned char> toolkit = drawn(c, false, x);
+            EXPECT_NE(toolkit, drawn({c.points, *wxWHITE, false}, false, x)); // something is drawn
+            EXPECT_EQ(drawn(c, true, x), toolkit) << c.points << " pt at " << x;
+        }
+    }
 }
 
 TEST_F(MessageBoxTest, TheRecorderSeesTheSameRequestWithoutAWindow) {

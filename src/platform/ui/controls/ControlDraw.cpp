@@ -1,8 +1,12 @@
 // Text layout for the controls the layer draws itself.
 #include "platform/ui/window/NativePeer.h"
 
-#include <wx/graphics.h>
+#include <wx/font.h>
+#include <wx/fontutil.h>
 #include <wx/hashmap.h>
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <unordered_map>
 #include <vector>
@@ -125,22 +129,65 @@ std::vector<wxString> WrapWords(TextWidths& widths, const wxString& paragraph, i
     return out;
 }
 
-// One line at (x, y) as wxDC::DrawText draws it, without the text extent a graphics context's
-// DrawText measures again for the device context's bounding box, which no control reads.
+// What a layout made on a cairo context takes from it: the scale and the font options.
+wxString ContextKey(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), options);
+    const unsigned long surface = cairo_font_options_hash(options);
+    cairo_get_font_options(cr, options);
+    const unsigned long own = cairo_font_options_hash(options);
+    cairo_font_options_destroy(options);
+    wxString key;
+    key << m.xx << '|' << m.yx << '|' << m.xy << '|' << m.yy << '|' << surface << '|' << own << '|';
+    return key;
+}
+
+// Layouts of lines by context, font and text, kept for the run as their widths are: a panel's
+// captions are shaped once, not at every paint. Bounded: emptied when full.
+PangoLayout* KeptLayout(cairo_t* cr, const wxFont& font, const wxString& text) {
+    static std::unordered_map<wxString, PangoLayout*, wxStringHash, wxStringEqual> kept;
+    constexpr std::size_t kMaxKept = 4000;
+    const wxString key = ContextKey(cr) << font.GetNativeFontInfoDesc() << '|' << font.GetUnderlined() << '|'
+                                        << font.GetStrikethrough() << '|' << text;
+    if (auto it = kept.find(key); it != kept.end()) {
+        return it->second;
+    }
+    if (kept.size() >= kMaxKept) {
+        for (auto& [unused, layout] : kept) {
+            g_object_unref(layout);
+        }
+        kept.clear();
+    }
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    font.GTKSetPangoAttrs(layout);
+    kept.emplace(key, layout);
+    return layout;
+}
+
+// One line at (x, y) as wxDC::DrawText draws it, from its kept layout, and without the text
+// extent a graphics context's DrawText measures again for a bounding box no control reads.
 void DrawLine(wxDC& dc, const wxString& text, int x, int y) {
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc == nullptr || text.empty() || text.find('\n') != wxString::npos) {
+    cairo_t* cr = CairoOf(dc);
+    const wxFont font = dc.GetFont();
+    if (cr == nullptr || !font.IsOk() || text.empty() || text.find('\n') != wxString::npos ||
+        dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT) {
         dc.DrawText(text, x, y);
         return;
     }
-    const wxCompositionMode mode = gc->GetCompositionMode();
-    gc->SetCompositionMode(wxCOMPOSITION_OVER);
-    if (dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT) {
-        gc->DrawText(text, x, y);
-    } else {
-        gc->DrawText(text, x, y, gc->CreateBrush(wxBrush(dc.GetTextBackground())));
-    }
-    gc->SetCompositionMode(mode);
+    PangoLayout* layout = KeptLayout(cr, font, text);
+    const wxColour colour = dc.GetTextForeground();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
 }
 } // namespace
 
