@@ -25,4 +25,18 @@ if ! read -r -t 20 num <"$fifo"; then
 fi
 export DISPLAY=":$num"
 unset WAYLAND_DISPLAY
-"$@"
+# LeakSanitizer's own tracer now and then crashes as a program exits (a thread it stops is half
+# gone): that "fatal error" says nothing of the program, which then runs once more. Any other
+# outcome, a leak report included, stands.
+log=$(mktemp)
+trap 'stop_xvfb; rm -f "$log"' EXIT
+rc=0
+"$@" 2>"$log" || rc=$?
+cat "$log" >&2
+if [ "$rc" -ne 0 ] && grep -q "^Tracer caught signal" "$log" &&
+  grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
+  echo "with-xvfb: LeakSanitizer's tracer crashed at exit; running it once more" >&2
+  rc=0
+  "$@" || rc=$?
+fi
+exit "$rc"
