@@ -225,12 +225,16 @@ TEST_F(RichEditWindow, RichTextFromAnotherProgramPastesFormatted) {
     }
     kvtest::TempDir dir;
     const std::string file = dir / "clip.rtf";
-    std::ofstream(file) << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain {\\b bold} {\\i slanted}\\par}";
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain {\\b bold} {\\i slanted}\\par}";
+    std::ofstream(file) << rtf;
     ASSERT_EQ(std::system(("xclip -selection clipboard -t text/rtf -i '" + file + "'").c_str()), 0);
     CRichEditCtrlEx edit;
     Make(edit, frame, &box);
-    ASSERT_TRUE(kvtest::WaitFor([] {
-        return IsClipboardFormatAvailable(RegisterClipboardFormat(kv::ui::kRichTextFormatName)) != FALSE;
+    // An earlier test's copy may still be offered until xclip takes the clipboard over.
+    ASSERT_TRUE(kvtest::WaitFor([&] {
+        std::string offered;
+        return kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::ui::kRichTextFormatName), offered) &&
+               offered == rtf;
     }));
     edit.OnPasteText();
     ASSERT_EQ(edit.Model().GetText().ToUtf8(), "plain bold slanted");
