@@ -3,11 +3,10 @@
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
 #include "platform/base/strings/StringTable.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/controls/ButtonFaces.h"
-#include "platform/ui/controls/CheckMarks.h"
 #include "platform/ui/controls/Controls.h"
 #include "platform/ui/controls/FeatureButtons.h"
 #include "platform/ui/controls/ToolTip.h"
+#include "platform/ui/controls/ToolkitFaces.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/testing/InputSimulation.h"
 #include "platform/ui/testing/WindowCapture.h"
@@ -274,17 +273,17 @@ TEST_F(ButtonsAndTipsTest, PushButtonFacesOfOneStateAreDrawnOnceAndShowTheirStat
         }
         return pixels;
     };
-    const long before = kv::ui::PushButtonFacesDrawn();
+    const long before = kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::PushButton);
     const std::vector<COLORREF> first = face(*buttons[0]);
     for (int i = 1; i < kEach; ++i) {
         EXPECT_EQ(face(*buttons[static_cast<size_t>(i)]), first) << i;
     }
-    EXPECT_LE(kv::ui::PushButtonFacesDrawn() - before, 1);
+    EXPECT_LE(kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::PushButton) - before, 1);
     buttons[1]->EnableWindow(FALSE);
-    const long enabled = kv::ui::PushButtonFacesDrawn();
+    const long enabled = kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::PushButton);
     EXPECT_NE(face(*buttons[1]), first);
     EXPECT_EQ(face(*buttons[2]), first);
-    EXPECT_LE(kv::ui::PushButtonFacesDrawn() - enabled, 1);
+    EXPECT_LE(kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::PushButton) - enabled, 1);
 }
 
 // Check boxes and radio buttons of one state show the same mark, which the toolkit draws once.
@@ -311,7 +310,11 @@ TEST_F(ButtonsAndTipsTest, CheckMarksOfOneStateAreDrawnOnceAndShowTheirState) {
         }
         return pixels;
     };
-    const long before = kv::ui::CheckMarksDrawn();
+    auto marksDrawn = [] {
+        return kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::CheckBox) +
+               kv::ui::ToolkitFacesDrawn(kv::ui::ToolkitFace::Radio);
+    };
+    const long before = marksDrawn();
     const std::vector<COLORREF> check = mark(*checks[0]);
     const std::vector<COLORREF> radio = mark(*radios[0]);
     EXPECT_NE(check, radio);
@@ -319,13 +322,13 @@ TEST_F(ButtonsAndTipsTest, CheckMarksOfOneStateAreDrawnOnceAndShowTheirState) {
         EXPECT_EQ(mark(*checks[static_cast<size_t>(i)]), check) << i;
         EXPECT_EQ(mark(*radios[static_cast<size_t>(i)]), radio) << i;
     }
-    EXPECT_LE(kv::ui::CheckMarksDrawn() - before, 2);
+    EXPECT_LE(marksDrawn() - before, 2);
     // A checked box shows another mark, drawn for its state.
     checks[1]->SetCheck(BST_CHECKED);
     radios[1]->SetCheck(BST_CHECKED);
-    const long unchecked = kv::ui::CheckMarksDrawn();
+    const long unchecked = marksDrawn();
     EXPECT_NE(mark(*checks[1]), check);
     EXPECT_NE(mark(*radios[1]), radio);
     EXPECT_EQ(mark(*checks[2]), check);
-    EXPECT_LE(kv::ui::CheckMarksDrawn() - unchecked, 2);
+    EXPECT_LE(marksDrawn() - unchecked, 2);
 }

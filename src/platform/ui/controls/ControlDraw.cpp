@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -129,44 +130,83 @@ std::vector<wxString> WrapWords(TextWidths& widths, const wxString& paragraph, i
     return out;
 }
 
-// What a layout made on a cairo context takes from it: the scale and the font options.
-wxString ContextKey(cairo_t* cr) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    cairo_font_options_t* options = cairo_font_options_create();
+// What a line's layout depends on: the context's scale and font options, the font and the text.
+struct LayoutKey {
+    cairo_matrix_t scale{};
+    unsigned long surfaceOptions = 0;
+    unsigned long ownOptions = 0;
+    const PangoFontDescription* font = nullptr; // the kept layout's own copy once kept
+    bool underlined = false;
+    bool struck = false;
+    wxString text;
+
+    bool operator==(const LayoutKey& o) const {
+        return scale.xx == o.scale.xx && scale.yx == o.scale.yx && scale.xy == o.scale.xy &&
+               scale.yy == o.scale.yy && surfaceOptions == o.surfaceOptions && ownOptions == o.ownOptions &&
+               underlined == o.underlined && struck == o.struck && text == o.text &&
+               pango_font_description_equal(font, o.font);
+    }
+};
+
+struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& k) const {
+        std::size_t h = wxStringHash()(k.text);
+        for (const std::size_t part :
+             {static_cast<std::size_t>(pango_font_description_hash(k.font)), std::size_t{k.surfaceOptions},
+              std::size_t{k.ownOptions}, std::hash<double>()(k.scale.xx), std::hash<double>()(k.scale.yy),
+              std::size_t{k.underlined} * 2 + std::size_t{k.struck}}) {
+            h = h * 1000003u ^ part;
+        }
+        return h;
+    }
+};
+
+struct KeptLine {
+    PangoLayout* layout = nullptr;
+    PangoFontDescription* font = nullptr;
+};
+
+LayoutKey KeyOf(cairo_t* cr, const wxFont& font, const wxString& text) {
+    static cairo_font_options_t* const options = cairo_font_options_create(); // reused: one thread paints
+    LayoutKey key;
+    cairo_get_matrix(cr, &key.scale);
     cairo_surface_get_font_options(cairo_get_target(cr), options);
-    const unsigned long surface = cairo_font_options_hash(options);
+    key.surfaceOptions = cairo_font_options_hash(options);
     cairo_get_font_options(cr, options);
-    const unsigned long own = cairo_font_options_hash(options);
-    cairo_font_options_destroy(options);
-    wxString key;
-    key << m.xx << '|' << m.yx << '|' << m.xy << '|' << m.yy << '|' << surface << '|' << own << '|';
+    key.ownOptions = cairo_font_options_hash(options);
+    key.font = font.GetNativeFontInfo()->description;
+    key.underlined = font.GetUnderlined();
+    key.struck = font.GetStrikethrough();
+    key.text = text;
     return key;
 }
 
 // Layouts of lines by context, font and text, kept for the run as their widths are: a panel's
 // captions are shaped once, not at every paint. Bounded: emptied when full.
 PangoLayout* KeptLayout(cairo_t* cr, const wxFont& font, const wxString& text) {
-    static std::unordered_map<wxString, PangoLayout*, wxStringHash, wxStringEqual> kept;
+    static std::unordered_map<LayoutKey, KeptLine, LayoutKeyHash> kept;
     constexpr std::size_t kMaxKept = 4000;
-    const wxString key = ContextKey(cr) << font.GetNativeFontInfoDesc() << '|' << font.GetUnderlined() << '|'
-                                        << font.GetStrikethrough() << '|' << text;
+    LayoutKey key = KeyOf(cr, font, text);
     if (auto it = kept.find(key); it != kept.end()) {
-        return it->second;
+        return it->second.layout;
     }
     if (kept.size() >= kMaxKept) {
-        for (auto& [unused, layout] : kept) {
-            g_object_unref(layout);
+        for (auto& [unused, line] : kept) {
+            g_object_unref(line.layout);
+            pango_font_description_free(line.font);
         }
         kept.clear();
     }
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    KeptLine line;
+    line.font = pango_font_description_copy(key.font);
+    line.layout = pango_cairo_create_layout(cr);
+    pango_layout_set_font_description(line.layout, line.font);
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
-    font.GTKSetPangoAttrs(layout);
-    kept.emplace(key, layout);
-    return layout;
+    pango_layout_set_text(line.layout, utf8.data(), static_cast<int>(utf8.length()));
+    font.GTKSetPangoAttrs(line.layout);
+    key.font = line.font;
+    kept.emplace(std::move(key), line);
+    return line.layout;
 }
 
 // One line at (x, y) as wxDC::DrawText draws it, from its kept layout, and without the text

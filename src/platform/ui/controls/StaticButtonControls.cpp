@@ -1,9 +1,8 @@
 // The STATIC and BUTTON window classes: drawn by the layer, with the toolkit's look for the
 // button faces, check boxes and radio buttons.
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/controls/ButtonFaces.h"
-#include "platform/ui/controls/CheckMarks.h"
 #include "platform/ui/controls/Controls.h"
+#include "platform/ui/controls/ToolkitFaces.h"
 #include "platform/ui/window/NativePeer.h"
 
 #include <wx/renderer.h>
@@ -503,7 +502,7 @@ public:
                 flags |= wxCONTROL_ISDEFAULT;
             }
             if (!(h->style & BS_FLAT) || hot || pushed) {
-                DrawPushButtonFace(w, dc, ToWx(rc), flags, back);
+                DrawToolkitFace(ToolkitFace::PushButton, w, dc, ToWx(rc), flags, back);
             }
             CRect text = rc;
             text.DeflateRect(4, 2);
@@ -561,7 +560,8 @@ public:
         if (pushed) {
             flags |= wxCONTROL_PRESSED;
         }
-        DrawCheckMark(w, dc, wxRect(bx, by, box.x, box.y), IsRadio(k), flags, back);
+        DrawToolkitFace(IsRadio(k) ? ToolkitFace::Radio : ToolkitFace::CheckBox, w, dc,
+                        wxRect(bx, by, box.x, box.y), flags, back);
         CRect text = leftText ? CRect(0, 0, bx - 4, size.y) : CRect(box.x + 4, 0, size.x, size.y);
         UINT format = tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
         if (leftText) {
