@@ -48,7 +48,7 @@ CComponentAudio::CComponentAudio() : CComponentBase(kv::kAudio) {
 
 CComponentAudio::CComponentAudio(CScrollViewEx* view) : CComponentAudio() {
     m_pParentView = view;
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 void CComponentAudio::Show() {
@@ -58,7 +58,7 @@ void CComponentAudio::Hide() {
     m_editWindow.Show(FALSE);
 }
 CWnd* CComponentAudio::GetWnd() {
-    return m_editWindow.Get();
+    return m_editWindow.Ensure();
 }
 void CComponentAudio::ShowProperties() {
     m_editWindow.Properties();

@@ -27,7 +27,7 @@ CComponentHTML5::CComponentHTML5() : CComponentBase(kv::kHTML5) {
 
 CComponentHTML5::CComponentHTML5(CScrollViewEx* view) : CComponentHTML5() {
     m_pParentView = view;
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 void CComponentHTML5::SetPosition(const RECT& rect, BOOL repaint) {
@@ -46,7 +46,7 @@ void CComponentHTML5::Hide() {
     m_editWindow.Show(FALSE);
 }
 CWnd* CComponentHTML5::GetWnd() {
-    return m_editWindow.Get();
+    return m_editWindow.Ensure();
 }
 void CComponentHTML5::ShowProperties() {
     m_editWindow.Properties();

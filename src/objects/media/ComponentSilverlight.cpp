@@ -21,7 +21,7 @@ CComponentSilverlight::CComponentSilverlight() : CComponentBase(kv::kSilverlight
 
 CComponentSilverlight::CComponentSilverlight(CScrollViewEx* view) : CComponentSilverlight() {
     m_pParentView = view;
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 void CComponentSilverlight::SetPosition(const RECT& rect, BOOL repaint) {
@@ -38,7 +38,7 @@ void CComponentSilverlight::Hide() {
     m_editWindow.Show(FALSE);
 }
 CWnd* CComponentSilverlight::GetWnd() {
-    return m_editWindow.Get();
+    return m_editWindow.Ensure();
 }
 void CComponentSilverlight::ShowProperties() {
     m_editWindow.Properties();

@@ -49,7 +49,7 @@ CComponentSlideshow::CComponentSlideshow() : CComponentBase(kv::kSlideshow) {
 
 CComponentSlideshow::CComponentSlideshow(CScrollViewEx* view) : CComponentSlideshow() {
     m_pParentView = view;
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 void CComponentSlideshow::SetPosition(const RECT& rect, BOOL repaint) {
@@ -63,7 +63,7 @@ void CComponentSlideshow::Hide() {
     m_editWindow.Show(FALSE);
 }
 CWnd* CComponentSlideshow::GetWnd() {
-    return m_editWindow.Get();
+    return m_editWindow.Ensure();
 }
 void CComponentSlideshow::ShowProperties() {
     m_editWindow.Properties();

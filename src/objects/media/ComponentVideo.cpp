@@ -46,13 +46,13 @@ CComponentVideo::CComponentVideo() : CComponentBase(kv::kVideo) {
 CComponentVideo::CComponentVideo(CScrollViewEx* view) : CComponentVideo() {
     m_pParentView = view;
     m_strWindowMode = u"window";
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 CComponentVideo::CComponentVideo(CScrollViewEx* view, int typeCode) : CComponentVideo() {
     m_pParentView = view;
     SetTypeCode(typeCode);
-    m_editWindow.Make(this, view, m_rect);
+    m_editWindow.Make(this, view);
 }
 
 void CComponentVideo::SetPosition(const RECT& rect, BOOL repaint) {
@@ -69,7 +69,7 @@ void CComponentVideo::Hide() {
     m_editWindow.Show(FALSE);
 }
 CWnd* CComponentVideo::GetWnd() {
-    return m_editWindow.Get();
+    return m_editWindow.Ensure();
 }
 void CComponentVideo::ShowProperties() {
     m_editWindow.Properties();
@@ -86,7 +86,7 @@ void CComponentVideo::UpdateData(BOOL fromWindow) {
 void CComponentVideo::UpdatePreview(const CString& path, BOOL resize) {
     m_strFileName = path;
     m_editWindow.Invalidate();
-    if (GetWnd() != nullptr || !resize) {
+    if (m_editWindow.Get() != nullptr || !resize) {
         return;
     }
     const CString exactExt = PathExtension(path);

@@ -3,14 +3,22 @@
 #include "objects/ComponentBase.h"
 
 namespace kv::media {
-void MediaEditWindow::Make(CComponentBase* owner, CScrollViewEx* canvas, const RECT& rect) {
+void MediaEditWindow::Make(CComponentBase* owner, CScrollViewEx* canvas) {
     if (canvas == nullptr || owner == nullptr) {
         return;
     }
+    m_owner = owner;
+    m_canvas = canvas;
     m_window = kv::MakeObjectWindow(owner->GetType(), owner);
-    if (m_window) {
-        m_window->CreateObjectWindow(canvas, rect, false);
+}
+
+CWnd* MediaEditWindow::Ensure() {
+    if (m_window && Get() == nullptr && m_canvas != nullptr) {
+        if (m_window->CreateObjectWindow(m_canvas, m_owner->GetRect(), false) && Get() != nullptr) {
+            m_owner->UpdateData(FALSE);
+        }
     }
+    return Get();
 }
 
 void MediaEditWindow::Move(const RECT& rect) {
@@ -20,7 +28,7 @@ void MediaEditWindow::Move(const RECT& rect) {
 }
 
 void MediaEditWindow::Show(BOOL show) {
-    if (Get() != nullptr) {
+    if ((show ? Ensure() : Get()) != nullptr) {
         m_window->ShowObjectWindow(show);
     }
 }
@@ -32,7 +40,7 @@ void MediaEditWindow::Invalidate() {
 }
 
 void MediaEditWindow::Properties() {
-    if (Get() != nullptr) {
+    if (Ensure() != nullptr) {
         m_window->ShowWindowProperties();
     }
 }

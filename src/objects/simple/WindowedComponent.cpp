@@ -8,10 +8,16 @@ CComponentWindowed::CComponentWindowed(int typeCode, CScrollViewEx* parentView)
 CComponentWindowed::~CComponentWindowed() = default;
 
 void CComponentWindowed::MakeEditWindow(bool topmost) {
+    m_topmost = topmost;
     m_pWindow = kv::MakeObjectWindow(GetType(), this);
-    if (m_pWindow && m_pParentView != nullptr) {
-        m_pWindow->CreateObjectWindow(m_pParentView, m_rect, topmost);
+}
+
+bool CComponentWindowed::EnsureSystemWindow() {
+    if (m_pWindow && !HasSystemWindow() && m_pParentView != nullptr &&
+        m_pWindow->CreateObjectWindow(m_pParentView, m_rect, m_topmost) && HasSystemWindow()) {
+        UpdateData(FALSE);
     }
+    return HasSystemWindow();
 }
 
 bool CComponentWindowed::HasSystemWindow() const {
@@ -32,7 +38,7 @@ void CComponentWindowed::SetPosition(const RECT& rect, BOOL repaint) {
 }
 
 void CComponentWindowed::Show() {
-    if (HasSystemWindow()) {
+    if (EnsureSystemWindow()) {
         m_pWindow->ShowObjectWindow(TRUE);
     }
 }
@@ -44,11 +50,11 @@ void CComponentWindowed::Hide() {
 }
 
 CWnd* CComponentWindowed::GetWnd() {
-    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+    return EnsureSystemWindow() ? m_pWindow->GetWindow() : nullptr;
 }
 
 void CComponentWindowed::RunWindowProperties() {
-    if (HasSystemWindow()) {
+    if (EnsureSystemWindow()) {
         m_pWindow->ShowWindowProperties();
     }
 }

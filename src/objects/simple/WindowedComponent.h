@@ -26,9 +26,13 @@ protected:
     // parentView is nullptr for the default constructor.
     CComponentWindowed(int typeCode, CScrollViewEx* parentView);
 
-    // Makes the member window; with a parent view also its system window (hidden, with
-    // WS_EX_TOPMOST when topmost). Called at the end of each kind's constructors.
+    // Makes the member window; its system window (hidden, with WS_EX_TOPMOST when topmost) is
+    // made on the parent view when the object is first shown or asked for it. Called at the end
+    // of each kind's constructors.
     void MakeEditWindow(bool topmost);
+    // Makes the system window when there is a parent view and none yet; the object then puts its
+    // values into the window (UpdateData with FALSE). TRUE when the system window exists.
+    bool EnsureSystemWindow();
     // TRUE when the system window exists.
     bool HasSystemWindow() const;
     // Moves an existing system window to the rectangle and invalidates it.
@@ -40,4 +44,7 @@ protected:
 
     CScrollViewEx* m_pParentView;
     std::unique_ptr<kv::ObjectWindow> m_pWindow;
+
+private:
+    bool m_topmost = false;
 };

@@ -13,11 +13,19 @@ CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas)
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTextbox, this);
     if (auto* window = dynamic_cast<kv::TextboxWindow*>(made.get())) {
         made.release();
-        m_pWindow.reset(window);
-        if (canvas != nullptr) {
-            m_pWindow->CreateObjectWindow(canvas, m_rect, false);
-        }
+        m_pWindow.reset(window); // its system window is made when first needed (EnsureWindow)
     }
+}
+
+bool CComponentTextbox::EnsureWindow() {
+    if (m_pWindow == nullptr) {
+        return false;
+    }
+    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr &&
+        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false) && m_pWindow->GetWindow() != nullptr) {
+        UpdateData(FALSE);
+    }
+    return m_pWindow->GetWindow() != nullptr;
 }
 
 CComponentTextbox::~CComponentTextbox() {
@@ -32,7 +40,7 @@ void CComponentTextbox::SetPosition(const RECT& rect, BOOL repaint) {
 }
 
 void CComponentTextbox::Show() {
-    if (m_pWindow && m_pWindow->GetWindow()) {
+    if (EnsureWindow()) {
         m_pWindow->ShowObjectWindow(TRUE);
     }
 }
@@ -44,7 +52,7 @@ void CComponentTextbox::Hide() {
 }
 
 CWnd* CComponentTextbox::GetWnd() {
-    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+    return EnsureWindow() ? m_pWindow->GetWindow() : nullptr;
 }
 
 void CComponentTextbox::EnableTextEditing(BOOL enable) {
@@ -61,7 +69,7 @@ void CComponentTextbox::ClearTextSelection() {
 }
 
 CRichEditCtrlEx* CComponentTextbox::GetSlotControl() {
-    return m_pWindow ? m_pWindow->GetRichEdit() : nullptr;
+    return EnsureWindow() ? m_pWindow->GetRichEdit() : nullptr;
 }
 
 void CComponentTextbox::AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>& out) {
@@ -260,7 +268,7 @@ void CComponentTextbox::DumpFields(kv::FieldDump& out) {
 }
 
 void CComponentTextbox::ShowProperties() {
-    if (m_pWindow && m_pWindow->GetWindow()) {
+    if (EnsureWindow()) {
         m_pWindow->ShowWindowProperties();
     }
 }

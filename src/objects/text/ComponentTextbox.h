@@ -138,4 +138,8 @@ protected:
     kv::rtf::RichEditModel m_edit;
     // Last: the window detaches from the text before the text goes.
     std::unique_ptr<kv::TextboxWindow> m_pWindow;
+
+    // Makes the system window on the canvas when first needed (shown, asked for, its control
+    // wanted); TRUE when it exists.
+    bool EnsureWindow();
 };

@@ -1,5 +1,6 @@
-// A course opened in the program: the windows of its text boxes and tables are made when their
-// screen is first shown, not when the course is read, and the course saves the same either way.
+// A course opened in the program: the windows of its text boxes, tables, buttons, shapes and media
+// are made when their screen is first shown, not when the course is read, and the course saves the
+// same either way.
 #include "ShellFixture.h"
 
 #include "document/MetaMPage.h"
@@ -11,11 +12,16 @@
 #include "editor/pane/PaneIds.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
+#include "objects/media/ComponentPDF.h"
+#include "objects/simple/ComponentButton.h"
+#include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/TableWindow.h"
 #include "objects/text/Textbox2Window.h"
+#include "objects/text/TextboxWindow.h"
 
 #include <filesystem>
 
@@ -47,7 +53,29 @@ std::pair<int, int> Windowed(CMetaMPage* screen) {
     return {objects, windowed};
 }
 
-std::string WriteCourse(const std::filesystem::path& folder, int screens = kScreens) {
+// The buttons, shapes, media objects and topic labels of a screen, and how many of them have
+// their window.
+std::pair<int, int> SimpleWindowed(CMetaMPage* screen) {
+    int objects = 0;
+    int windowed = 0;
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        CComponentBase* c = screen->Components.GetNext(pos);
+        if (auto* simple = dynamic_cast<CComponentWindowed*>(c)) {
+            ++objects;
+            windowed += simple->GetObjectWindow() && simple->GetObjectWindow()->GetWindow() ? 1 : 0;
+        } else if (auto* media = dynamic_cast<CComponentVideo*>(c)) {
+            ++objects;
+            windowed += media->GetEditWindow() && media->GetEditWindow()->GetWindow() ? 1 : 0;
+        } else if (auto* label = dynamic_cast<CComponentTopicLabel*>(c)) {
+            ++objects;
+            windowed += label->GetTextboxWindow() && label->GetTextboxWindow()->GetWindow() ? 1 : 0;
+        }
+    }
+    return {objects, windowed};
+}
+
+std::string WriteCourse(const std::filesystem::path& folder, int screens = kScreens,
+                        bool simpleObjects = false) {
     const std::string path = (folder / "Windows.ksv").string();
     CKestrovaDoc course;
     EXPECT_TRUE(course.OnNewDocument());
@@ -67,6 +95,25 @@ std::string WriteCourse(const std::filesystem::path& folder, int screens = kScre
         table->SetPosition(CRect(40, 200, 500, 400), FALSE);
         table->SetCellText(u"Cell of Screen " + key, 0, 0);
         screen->Components.AddTail(table);
+        if (!simpleObjects) {
+            continue;
+        }
+        auto* button = new CComponentButton(nullptr);
+        button->SetPosition(CRect(520, 20, 620, 50), FALSE);
+        button->SetCaption(u"Button of Screen " + key);
+        screen->Components.AddTail(button);
+        auto* shape = new CComponentRectangle(nullptr);
+        shape->SetPosition(CRect(520, 60, 620, 120), FALSE);
+        shape->SetFillColour(RGB(10, 20, 30));
+        screen->Components.AddTail(shape);
+        auto* pdf = new CComponentPDF(nullptr);
+        pdf->SetPosition(CRect(520, 200, 700, 400), FALSE);
+        pdf->SetDocumentFile(u"Document" + key + u".pdf");
+        screen->Components.AddTail(pdf);
+        auto* label = new CComponentTopicLabel(nullptr);
+        label->SetPosition(CRect(40, 420, 400, 460), FALSE);
+        label->GetEdit().SetWindowText(u"Label of Screen " + key);
+        screen->Components.AddTail(label);
     }
     EXPECT_TRUE(course.SaveCourseFile(CString(path.c_str())));
     return path;
@@ -74,7 +121,7 @@ std::string WriteCourse(const std::filesystem::path& folder, int screens = kScre
 } // namespace
 
 TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
-    const std::string path = WriteCourse(m_program->path());
+    const std::string path = WriteCourse(m_program->path(), kScreens, true);
     ASSERT_TRUE(Start({path}));
     m_app->OnWindowsEdit();
     Pump();
@@ -92,6 +139,9 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
         ++screens;
         EXPECT_EQ(objects, 2) << screen->GetName().ToUtf8();
         EXPECT_EQ(windowed, screen == shown ? objects : 0) << screen->GetName().ToUtf8();
+        const auto [simple, simpleWindowed] = SimpleWindowed(screen);
+        EXPECT_EQ(simple, 4) << screen->GetName().ToUtf8();
+        EXPECT_EQ(simpleWindowed, screen == shown ? simple : 0) << screen->GetName().ToUtf8();
     }
     EXPECT_EQ(screens, kScreens);
 
@@ -102,9 +152,11 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
     CMetaMPage* chosen = list->ScreenAt(next);
     ASSERT_NE(chosen, nullptr);
     ASSERT_EQ(Windowed(chosen).second, 0);
+    ASSERT_EQ(SimpleWindowed(chosen).second, 0);
     list->SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ASSERT_EQ(ev->GetCurrentPage(), chosen);
     EXPECT_EQ(Windowed(chosen).second, 2);
+    EXPECT_EQ(SimpleWindowed(chosen).second, 4);
     // The windows made late stand where their objects are and show.
     for (POSITION pos = chosen->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* c = chosen->Components.GetNext(pos);
@@ -113,6 +165,12 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
             window = table->GetObjectWindow()->GetWindow();
         } else if (auto* text = dynamic_cast<CComponentTextbox2*>(c)) {
             window = text->GetObjectWindow()->GetWindow();
+        } else if (auto* simple = dynamic_cast<CComponentWindowed*>(c)) {
+            window = simple->GetObjectWindow()->GetWindow();
+        } else if (auto* media = dynamic_cast<CComponentVideo*>(c)) {
+            window = media->GetEditWindow()->GetWindow();
+        } else if (auto* label = dynamic_cast<CComponentTopicLabel*>(c)) {
+            window = label->GetTextboxWindow()->GetWindow();
         }
         if (window == nullptr) {
             continue;
@@ -141,10 +199,25 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
             } else if (auto* text = dynamic_cast<CComponentTextbox2*>(c)) {
                 EXPECT_NE(text->GetRtf().Find(u"Text of " + screen->GetName()), -1);
                 ++texts;
+            } else if (auto* button = dynamic_cast<CComponentButton*>(c)) {
+                EXPECT_EQ(button->GetCaption(), u"Button of " + screen->GetName());
+                ++texts;
+            } else if (auto* shape = dynamic_cast<CComponentRectangle*>(c)) {
+                EXPECT_EQ(shape->GetFillColour(), RGB(10, 20, 30));
+                ++texts;
+            } else if (auto* label = dynamic_cast<CComponentTopicLabel*>(c)) {
+                EXPECT_NE(label->GetRtf().Find(u"Label of " + screen->GetName()), -1);
+                ++texts;
+            } else if (auto* pdf = dynamic_cast<CComponentPDF*>(c)) {
+                const CString file = u"Document" + screen->GetName().Mid(7) + u".pdf";
+                EXPECT_EQ(pdf->GetFileName().Right(file.GetLength()).CompareNoCase(file), 0)
+                    << pdf->GetFileName().ToUtf8();
+                EXPECT_EQ(pdf->GetRect(), CRect(520, 200, 700, 400));
+                ++texts;
             }
         }
     }
-    EXPECT_EQ(texts, 2 * kScreens);
+    EXPECT_EQ(texts, 6 * kScreens);
 }
 
 // Screens left long ago give their windows up; shown again, they get them back with their texts

@@ -182,10 +182,15 @@ TEST_F(CaptionWindowTest, AButtonShowsItsCaptionAndTakesTheEditedOne) {
     EXPECT_EQ(window->height, -16);
     button.SetCaption(u"Print");
     EXPECT_EQ(window->caption, u"Print");
+    EXPECT_FALSE(window->created) << "the system window waits until the button is shown";
+    button.Show();
+    ASSERT_TRUE(window->created);
+    EXPECT_EQ(log.calls.at(1), u"create 0,0 topmost");
+    EXPECT_EQ(window->caption, u"Print");
+    EXPECT_EQ(window->height, -16);
     window->caption = u"Edited";
     button.UpdateData(TRUE);
     EXPECT_EQ(button.GetCaption(), u"Edited");
-    EXPECT_EQ(log.calls.front(), u"create 0,0 topmost");
 }
 
 TEST_F(CaptionWindowTest, ALinkFitsItsRectangleToTheCaption) {
@@ -197,21 +202,29 @@ TEST_F(CaptionWindowTest, ALinkFitsItsRectangleToTheCaption) {
     EXPECT_EQ(link.GetFontHeight(), -19); // -13 x 1.5, truncated
     link.SetPosition(CRect(100, 200, 900, 900), FALSE);
     link.SetText(u"Link: A topic");
+    // Until it is shown the link keeps the rectangle it was given; its window, made then, fits it.
+    EXPECT_EQ(link.GetRect(), CRect(100, 200, 900, 900));
+    EXPECT_FALSE(window->created);
+    ASSERT_NE(link.GetWnd(), nullptr);
     const CSize extent = window->MeasureCaption(u"Link: A topic");
     ASSERT_GT(extent.cx, 0);
     EXPECT_EQ(link.GetRect(), CRect(100, 200, 100 + extent.cx, 200 + extent.cy));
     EXPECT_EQ(window->caption, u"Link: A topic");
     EXPECT_EQ(log.calls.back(), CString::Formatted(u"move 100,200,%d,%d", 100 + extent.cx, 200 + extent.cy));
-    EXPECT_EQ(log.calls.front(), u"create 0,0 plain");
+    EXPECT_EQ(log.calls.at(1), u"create 100,200 plain");
+    link.SetText(u"Link: Another topic");
+    const CSize longer = window->MeasureCaption(u"Link: Another topic");
+    EXPECT_EQ(link.GetRect(), CRect(100, 200, 100 + longer.cx, 200 + longer.cy));
 }
 
 class FakeShapeWindow : public kv::ShapeWindow {
 public:
     BOOL CreateObjectWindow(CScrollViewEx*, const RECT&, bool topmost) override {
         g_log->calls.push_back(topmost ? u"create topmost" : u"create plain");
+        created = true;
         return TRUE;
     }
-    CWnd* GetWindow() override { return reinterpret_cast<CWnd*>(this); }
+    CWnd* GetWindow() override { return created ? reinterpret_cast<CWnd*>(this) : nullptr; }
     void MoveObjectWindow(const RECT& r) override {
         g_log->calls.push_back(CString::Formatted(u"move %d,%d,%d,%d", r.left, r.top, r.right, r.bottom));
     }
@@ -223,6 +236,8 @@ public:
         g_log->calls.push_back(CString::Formatted(u"style %d %06x %d %06x %d", s.filled, s.fillColour,
                                                   s.outlined, s.outlineColour, s.lineWidth));
     }
+
+    bool created = false;
 };
 
 std::unique_ptr<kv::ObjectWindow> MakeFakeShapeWindow(CComponentBase*) {
@@ -236,19 +251,21 @@ TEST(ShapeWindows, TheWindowFollowsTheShapeWhateverRepaintSays) {
     {
         CComponentEllipse ellipse(FakeCanvas());
         ellipse.SetPosition(CRect(1, 2, 3, 4), FALSE);
-        ellipse.SetFilled(TRUE);
+        ellipse.SetFilled(TRUE); // no window yet: nothing to follow
+        ellipse.Show();
         ellipse.SetFillColour(RGB(0x11, 0x22, 0x33));
+        ellipse.SetPosition(CRect(5, 6, 7, 8), FALSE);
         ellipse.ShowProperties(); // the shapes have no properties dialog
         std::unique_ptr<CComponentBase> copy(ellipse.Clone(FALSE));
+        copy->Show();
         const std::vector<CString> expected = {
-            u"create plain",
-            u"move 1,2,3,4",
+            u"create plain", // shown
             u"style 1 ffffff 1 000000 1",
             u"move 1,2,3,4",
             u"style 1 332211 1 000000 1",
             u"move 1,2,3,4",
-            u"create plain", // the copy
-            u"move 36,92,38,94",
+            u"move 5,6,7,8",
+            u"create plain", // the copy, shown
             u"style 1 332211 1 000000 1",
             u"move 36,92,38,94",
         };
