@@ -26,6 +26,9 @@ void CComponentPDF::UpdateData(BOOL fromWindow) {
 }
 
 void CComponentPDF::PassDocumentToWindow() {
+    if (m_editWindow.Get() == nullptr) {
+        return; // read when the window is made, which then asks for the object's values
+    }
     if (auto* window = dynamic_cast<kv::PdfDocumentWindow*>(GetEditWindow())) {
         window->SetDocument(m_strFileName, m_bToolbar, m_bScrollbar, m_bNavPanes);
     }

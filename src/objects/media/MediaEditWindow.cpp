@@ -13,10 +13,9 @@ void MediaEditWindow::Make(CComponentBase* owner, CScrollViewEx* canvas) {
 }
 
 CWnd* MediaEditWindow::Ensure() {
-    if (m_window && Get() == nullptr && m_canvas != nullptr) {
-        if (m_window->CreateObjectWindow(m_canvas, m_owner->GetRect(), false) && Get() != nullptr) {
-            m_owner->UpdateData(FALSE);
-        }
+    if (m_owner != nullptr &&
+        kv::CreateWindowIfMissing(m_window.get(), m_canvas, m_owner->GetRect(), false)) {
+        m_owner->UpdateData(FALSE);
     }
     return Get();
 }
@@ -46,6 +45,6 @@ void MediaEditWindow::Properties() {
 }
 
 CWnd* MediaEditWindow::Get() const {
-    return m_window ? m_window->GetWindow() : nullptr;
+    return kv::SystemWindowOf(m_window.get());
 }
 } // namespace kv::media

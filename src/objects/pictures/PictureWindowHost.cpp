@@ -16,10 +16,8 @@ void BitmapWindowHost::Make(CComponentBase* owner, CScrollViewEx* canvas) {
 }
 
 void BitmapWindowHost::Show(const RECT& rect, HBITMAP bitmap) {
-    if (!m_window) {
-        return;
-    }
-    if (m_window->GetWindow() == nullptr && !m_window->CreateObjectWindow(m_canvas, rect, false)) {
+    CreateWindowIfMissing(m_window.get(), m_canvas, rect, false);
+    if (Get() == nullptr) {
         return;
     }
     m_window->SetPictureBitmap(bitmap);
@@ -53,6 +51,6 @@ void BitmapWindowHost::SetDisplayModes(const PictureDisplayModes& modes) {
 }
 
 CWnd* BitmapWindowHost::Get() const {
-    return m_window ? m_window->GetWindow() : nullptr;
+    return SystemWindowOf(m_window.get());
 }
 } // namespace kv

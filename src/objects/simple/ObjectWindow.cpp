@@ -36,6 +36,15 @@ std::unique_ptr<ObjectWindow> MakeObjectWindow(int typeCode, CComponentBase* own
     return maker ? maker(owner) : nullptr;
 }
 
+bool CreateWindowIfMissing(ObjectWindow* window, CScrollViewEx* canvas, const RECT& rect, bool topmost) {
+    return window != nullptr && canvas != nullptr && window->GetWindow() == nullptr &&
+           window->CreateObjectWindow(canvas, rect, topmost) && window->GetWindow() != nullptr;
+}
+
+CWnd* SystemWindowOf(ObjectWindow* window) {
+    return window != nullptr ? window->GetWindow() : nullptr;
+}
+
 float GetCanvasZoomFactor() {
     return Zoom();
 }

@@ -58,6 +58,11 @@ using ObjectWindowMaker = std::unique_ptr<ObjectWindow> (*)(CComponentBase* owne
 ObjectWindowMaker RegisterObjectWindow(int typeCode, ObjectWindowMaker maker);
 // A new window for the object's kind (not yet created), or nullptr when none is registered.
 std::unique_ptr<ObjectWindow> MakeObjectWindow(int typeCode, CComponentBase* owner);
+// Creates the window's system window on the canvas when it has none yet (objects make theirs when
+// first shown or asked for). True only when this call made it: the object then fills it.
+bool CreateWindowIfMissing(ObjectWindow* window, CScrollViewEx* canvas, const RECT& rect, bool topmost);
+// The window's system window, or nullptr when there is no window or it is not made yet.
+CWnd* SystemWindowOf(ObjectWindow* window);
 
 // The canvas zoom factor that link fonts are scaled by (1.0 until the editor sets it).
 float GetCanvasZoomFactor();

@@ -13,15 +13,14 @@ void CComponentWindowed::MakeEditWindow(bool topmost) {
 }
 
 bool CComponentWindowed::EnsureSystemWindow() {
-    if (m_pWindow && !HasSystemWindow() && m_pParentView != nullptr &&
-        m_pWindow->CreateObjectWindow(m_pParentView, m_rect, m_topmost) && HasSystemWindow()) {
+    if (kv::CreateWindowIfMissing(m_pWindow.get(), m_pParentView, m_rect, m_topmost)) {
         UpdateData(FALSE);
     }
     return HasSystemWindow();
 }
 
 bool CComponentWindowed::HasSystemWindow() const {
-    return m_pWindow && m_pWindow->GetWindow() != nullptr;
+    return kv::SystemWindowOf(m_pWindow.get()) != nullptr;
 }
 
 void CComponentWindowed::MoveWindowToRect() {

@@ -105,14 +105,10 @@ void CComponentTable::MakeWindow() {
 }
 
 bool CComponentTable::EnsureWindow() {
-    if (m_pWindow == nullptr) {
-        return false;
-    }
-    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr &&
-        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false)) {
+    if (kv::CreateWindowIfMissing(m_pWindow.get(), m_parentView, m_rect, false)) {
         m_pWindow->RebuildCells(m_splitterPositions);
     }
-    return m_pWindow->GetWindow() != nullptr;
+    return kv::SystemWindowOf(m_pWindow.get()) != nullptr;
 }
 
 void CComponentTable::SetPosition(const RECT& rect, BOOL repaint) {

@@ -18,14 +18,10 @@ CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas)
 }
 
 bool CComponentTextbox::EnsureWindow() {
-    if (m_pWindow == nullptr) {
-        return false;
-    }
-    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr &&
-        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false) && m_pWindow->GetWindow() != nullptr) {
+    if (kv::CreateWindowIfMissing(m_pWindow.get(), m_parentView, m_rect, false)) {
         UpdateData(FALSE);
     }
-    return m_pWindow->GetWindow() != nullptr;
+    return kv::SystemWindowOf(m_pWindow.get()) != nullptr;
 }
 
 CComponentTextbox::~CComponentTextbox() {

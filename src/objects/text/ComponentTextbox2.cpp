@@ -51,13 +51,9 @@ void CComponentTextbox2::ReleaseWindow() {
 }
 
 bool CComponentTextbox2::EnsureWindow() {
-    if (m_pWindow == nullptr) {
-        return false;
-    }
-    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr) {
-        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false);
-    }
-    return m_pWindow->GetWindow() != nullptr;
+    // The window shows the object's own control and frame: nothing to put into it once made.
+    kv::CreateWindowIfMissing(m_pWindow.get(), m_parentView, m_rect, false);
+    return kv::SystemWindowOf(m_pWindow.get()) != nullptr;
 }
 
 CComponentTextbox2::~CComponentTextbox2() {
