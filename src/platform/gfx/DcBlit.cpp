@@ -37,15 +37,10 @@ bool NeedsPattern(DWORD rop) {
     return ((code >> 4) & 0x0F) != (code & 0x0F);
 }
 
-// A surface with the source rectangle scaled to the destination's size (w x h), straight from the
-// source pixels (nearest) or smoothed (HALFTONE). Mirrored when the signs of the sizes differ.
-cairo_surface_t* ScaledSource(cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1, int w,
-                              int h, bool mirrorX, bool mirrorY, bool smooth) {
-    cairo_surface_t* out = kv::gdi::NewSurface(w, h, true);
-    if (!out) {
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(out);
+// The source rectangle as a pattern over the destination rectangle at (left, top), w x h: straight
+// from the source pixels (nearest) or smoothed (HALFTONE). Mirrored when the signs of the sizes differ.
+cairo_pattern_t* ScaledPattern(cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1, int left,
+                               int top, int w, int h, bool mirrorX, bool mirrorY, bool smooth) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(src);
     cairo_pattern_set_filter(p, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(p, smooth ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
@@ -63,7 +58,31 @@ cairo_surface_t* ScaledSource(cairo_surface_t* src, double sx0, double sy0, doub
         cairo_matrix_translate(&m, 0, h);
         cairo_matrix_scale(&m, 1, -1);
     }
+    cairo_matrix_translate(&m, -left, -top);
     cairo_pattern_set_matrix(p, &m);
+    return p;
+}
+
+// Paints the source rectangle scaled into d, over what cr holds there.
+void PaintScaledSource(cairo_t* cr, cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1,
+                       const CRect& d, bool mirrorX, bool mirrorY, bool smooth) {
+    cairo_pattern_t* p = ScaledPattern(src, sx0, sy0, sx1, sy1, d.left, d.top, d.Width(), d.Height(), mirrorX,
+                                       mirrorY, smooth);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, d.left, d.top, d.Width(), d.Height());
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A surface with the source rectangle scaled to the destination's size (w x h), as ScaledPattern.
+cairo_surface_t* ScaledSource(cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1, int w,
+                              int h, bool mirrorX, bool mirrorY, bool smooth) {
+    cairo_surface_t* out = kv::gdi::NewSurface(w, h, true);
+    if (!out) {
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(out);
+    cairo_pattern_t* p = ScaledPattern(src, sx0, sy0, sx1, sy1, 0, 0, w, h, mirrorX, mirrorY, smooth);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source(cr, p);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -449,8 +468,19 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
         return TRUE;
     }
 
-    bool smooth = m_state->stretchMode == HALFTONE && (d.Width() != sex - ssx || d.Height() != sey - ssy);
+    const bool sameSize = d.Width() == sex - ssx && d.Height() == sey - ssy;
+    const bool smooth = m_state->stretchMode == HALFTONE && !sameSize;
     cairo_surface_flush(sref.surface);
+    if (rop == SRCCOPY && sref.bpp != 1 && (smooth || sameSize) &&
+        sref.surface != cairo_get_target(m_target->cr)) {
+        // Straight onto the target: no scaled copy to make and composite again. A nearest-pixel
+        // stretch keeps the copy: sampled at the target's offsets, a pixel on the boundary between
+        // two source pixels can take the other one.
+        ops.BeginOp(m_target->cr);
+        PaintScaledSource(m_target->cr, sref.surface, ssx, ssy, sex, sey, d, mirrorX, mirrorY, smooth);
+        ops.EndOp(m_target->cr);
+        return TRUE;
+    }
     cairo_surface_t* scaled =
         ScaledSource(sref.surface, ssx, ssy, sex, sey, d.Width(), d.Height(), mirrorX, mirrorY, smooth);
     if (!scaled) {

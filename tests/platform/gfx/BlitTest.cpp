@@ -44,6 +44,47 @@ TEST(Blit, StretchBltOfACheckerboard) {
     EXPECT_EQ(mir.Px(1, 0), kBlack);
 }
 
+TEST(Blit, StretchBltKeepsToItsRectangleOriginAndClip) {
+    constexpr COLORREF kGrey = RGB(90, 90, 90);
+    // From the source's second and third pixels (white, black) into 6 x 2 at (1, 1) with the origin
+    // moved by (2, 3): device (3, 4) .. (9, 6), clipped at device x 7 (white up to 6, black from 6).
+    Canvas src(4, 1);
+    src.dc.SetPixel(0, 0, RGB(255, 0, 0));
+    src.dc.SetPixel(1, 0, kWhite);
+    src.dc.SetPixel(2, 0, kBlack);
+    src.dc.SetPixel(3, 0, RGB(0, 0, 255));
+    for (const int mode : {COLORONCOLOR, HALFTONE}) {
+        Canvas dst(12, 10);
+        dst.dc.FillSolidRect(0, 0, 12, 10, kGrey);
+        dst.dc.SetViewportOrg(2, 3);
+        dst.dc.IntersectClipRect(-2, -3, 5, 7);
+        dst.dc.SetStretchBltMode(mode);
+        ASSERT_TRUE(dst.dc.StretchBlt(1, 1, 6, 2, &src.dc, 1, 0, 2, 1, SRCCOPY));
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const COLORREF got = dst.Px(x, y);
+                if (x < 3 || x >= 7 || y < 4 || y >= 6) {
+                    EXPECT_EQ(got, kGrey) << mode << ": " << x << "," << y;
+                } else if (mode == COLORONCOLOR) {
+                    EXPECT_EQ(got, x < 6 ? kWhite : kBlack) << x << "," << y;
+                } else {
+                    EXPECT_NE(got, kGrey) << x << "," << y;
+                }
+            }
+        }
+    }
+    // Within one bitmap, overlapping: the source is read as it was before the copy.
+    Canvas one(4, 1);
+    one.dc.SetPixel(0, 0, kBlack);
+    one.dc.SetPixel(1, 0, kWhite);
+    one.dc.SetStretchBltMode(COLORONCOLOR);
+    ASSERT_TRUE(one.dc.StretchBlt(0, 0, 4, 1, &one.dc, 0, 0, 2, 1, SRCCOPY));
+    EXPECT_EQ(one.Px(0, 0), kBlack);
+    EXPECT_EQ(one.Px(1, 0), kBlack);
+    EXPECT_EQ(one.Px(2, 0), kWhite);
+    EXPECT_EQ(one.Px(3, 0), kWhite);
+}
+
 TEST(Blit, RasterOperationsCombineSourceAndDestination) {
     struct Case {
         DWORD rop;
