@@ -114,6 +114,14 @@ void CComponentActivity::Hide() {
     }
 }
 
+void CComponentActivity::ReleaseWindow() {
+    if (!HasPanelWindow() || !m_pPanel->HoldsOnlyItsOwnersValues()) {
+        return;
+    }
+    UpdateData(TRUE);
+    m_pPanel = kv::MakeComponentPanel(m_nType, this);
+}
+
 CWnd* CComponentActivity::GetWnd() {
     return HasPanelWindow() ? m_pPanel->GetPanelWindow() : nullptr;
 }

@@ -44,6 +44,9 @@ public:
     // The owner's data exchange while the panel lives: TRUE takes the panel's texts and values
     // into the owner, FALSE puts the owner's into the panel and refreshes its controls.
     virtual void ExchangeData(BOOL /*toOwner*/) {}
+    // Whether the panel shows nothing the author put there since it was filled from its owner, so
+    // that its window can go and be made again from the owner. A panel that cannot tell says no.
+    virtual bool HoldsOnlyItsOwnersValues() const { return false; }
 };
 
 using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);

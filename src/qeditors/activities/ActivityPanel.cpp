@@ -186,5 +186,19 @@ LRESULT CActivityPanel::OnSelectComponent(WPARAM, LPARAM) {
 }
 
 BOOL CActivityPanel::PreTranslateMessage(MSG* pMsg) {
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+        m_bAuthorInput = true;
+        break;
+    default:
+        break;
+    }
     return kv::qeditors::TranslateFrameShortcut(*this, pMsg) || CDialog::PreTranslateMessage(pMsg);
 }

@@ -46,6 +46,9 @@ public:
     void SetQuestionFont(const CString&, int) override {}
     void DrawPlaceholder(CDC* dc, const RECT& rect) override;
     void FormatParagraph(kv::ParagraphCommand) override {}
+    // No key, click or wheel has reached the panel or its controls: a row typed but not yet one the
+    // owner keeps (a word too long, a row without its word) lives only in the panel.
+    bool HoldsOnlyItsOwnersValues() const override { return !m_bAuthorInput; }
 
     BOOL IsValid() const { return m_bValid; }
     BOOL IsInitialised() const { return m_bInitialised; }
@@ -97,4 +100,5 @@ private:
     CFont m_titleFont;
     // The client width the controls were last mirrored about (0: not mirrored).
     int m_nMirrorWidth = 0;
+    bool m_bAuthorInput = false;
 };

@@ -12,6 +12,8 @@
 #include "editor/pane/PaneIds.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
+#include "objects/ComponentFactory.h"
+#include "objects/ComponentTypes.h"
 #include "objects/media/ComponentPDF.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentShape.h"
@@ -22,6 +24,10 @@
 #include "objects/text/TableWindow.h"
 #include "objects/text/Textbox2Window.h"
 #include "objects/text/TextboxWindow.h"
+#include "platform/ui/window/NativePeer.h"
+#include "qeditors/activities/ActivityIds.h"
+#include "qeditors/activities/ListActivityPanel.h"
+#include "questions/activities/ComponentHangman.h"
 
 #include <filesystem>
 
@@ -72,6 +78,27 @@ std::pair<int, int> SimpleWindowed(CMetaMPage* screen) {
         }
     }
     return {objects, windowed};
+}
+
+// The screens of the thumbnail list, in its order, that the test's objects are on.
+template <class Pick> std::vector<CMetaMPage*> ScreensInListOrder(CEditFrmVw* ev, Pick pick) {
+    CDragDropListCtrl* list = ev->PaneOps()->ThumbList();
+    std::vector<CMetaMPage*> order;
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        CMetaMPage* screen = list->ScreenAt(i);
+        if (screen != nullptr && pick(screen)) {
+            order.push_back(screen);
+        }
+    }
+    return order;
+}
+
+// Shows the screen by choosing its thumbnail.
+void ChooseThumbnail(CEditFrmVw* ev, CMetaMPage* screen) {
+    CDragDropListCtrl* list = ev->PaneOps()->ThumbList();
+    const int at = ev->PaneOps()->FindThumbIndex(screen);
+    list->SetItemState(at, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(ev->GetCurrentPage(), screen);
 }
 
 std::string WriteCourse(const std::filesystem::path& folder, int screens = kScreens,
@@ -229,20 +256,11 @@ TEST_F(ShellTest, ScreensLeftLongAgoGiveUpTheirWindowsUntilShownAgain) {
     m_app->OnWindowsEdit();
     Pump();
     CEditFrmVw* ev = m_app->m_pEditView;
-    CDragDropListCtrl* list = ev->PaneOps()->ThumbList();
-    std::vector<CMetaMPage*> order; // the screens in the order they are shown
-    for (int i = 0; i < list->GetItemCount(); ++i) {
-        CMetaMPage* screen = list->ScreenAt(i);
-        if (screen != nullptr && Windowed(screen).first == 2) {
-            order.push_back(screen);
-        }
-    }
+    // The screens in the order they are shown.
+    const std::vector<CMetaMPage*> order =
+        ScreensInListOrder(ev, [](CMetaMPage* screen) { return Windowed(screen).first == 2; });
     ASSERT_EQ(static_cast<int>(order.size()), kCourseScreens);
-    auto show = [&](CMetaMPage* screen) {
-        const int at = ev->PaneOps()->FindThumbIndex(screen);
-        list->SetItemState(at, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        ASSERT_EQ(ev->GetCurrentPage(), screen);
-    };
+    auto show = [ev](CMetaMPage* screen) { ChooseThumbnail(ev, screen); };
     auto textWindow = [](CMetaMPage* screen) -> kv::Textbox2Window* {
         for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
             if (auto* text = dynamic_cast<CComponentTextbox2*>(screen->Components.GetNext(pos))) {
@@ -291,5 +309,110 @@ TEST_F(ShellTest, ScreensLeftLongAgoGiveUpTheirWindowsUntilShownAgain) {
     show(order[1]);
     EXPECT_EQ(Windowed(order[oldestKept]).second, 0);
     EXPECT_EQ(Windowed(order[0]).second, 2);
+}
+
+namespace {
+CComponentActivity* ActivityOf(CMetaMPage* screen) {
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* activity = dynamic_cast<CComponentActivity*>(screen->Components.GetNext(pos))) {
+            return activity;
+        }
+    }
+    return nullptr;
+}
+
+bool HasPanelWindow(CMetaMPage* screen) {
+    CComponentActivity* activity = ActivityOf(screen);
+    return activity != nullptr && activity->GetPanel() != nullptr && activity->GetPanel()->HasPanelWindow();
+}
+} // namespace
+
+// Activity panels on screens left long ago go too, made again from their objects when shown;
+// a panel the author has worked in stays, since it may hold a row its object does not keep yet.
+TEST_F(ShellTest, ActivityPanelsLeftLongAgoGoUnlessTheAuthorWorkedInThem) {
+    const int kinds[] = {kv::kCrossword, kv::kHangman, kv::kWordsearch, kv::kTicTacKnow,
+                         kv::kMemory,    kv::kJigsaw,  kv::kSlider};
+    constexpr int kCourseScreens = static_cast<int>(kv::kScreensKeepingWindows) + 4;
+    const std::string path = (m_program->path() / "Activities.ksv").string();
+    {
+        CKestrovaDoc course;
+        ASSERT_TRUE(course.OnNewDocument());
+        CMetaMPage* after = nullptr;
+        for (int i = 0; i < kCourseScreens; ++i) {
+            CString key;
+            key.Format(u"%d", i + 1);
+            auto* screen = new CMetaMPage(i + 1, u"Screen " + key, u"", u"", 0, key, kv::pt_document, -1);
+            course.AddScreen(screen, after, FALSE, FALSE);
+            after = screen;
+            CComponentBase* activity = kv::CreateComponent(kinds[i % std::size(kinds)], nullptr);
+            ASSERT_NE(activity, nullptr);
+            if (auto* hangman = dynamic_cast<CComponentHangman*>(activity)) {
+                hangman->SetTitle(u"Title of Screen " + key);
+                hangman->SetRows({{u"1", u"It roars", u"lion"}});
+            }
+            screen->Components.AddTail(activity);
+        }
+        ASSERT_TRUE(course.SaveCourseFile(CString(path.c_str())));
+    }
+    ASSERT_TRUE(Start({path}));
+    m_app->OnWindowsEdit();
+    Pump();
+    CEditFrmVw* ev = m_app->m_pEditView;
+    const std::vector<CMetaMPage*> order =
+        ScreensInListOrder(ev, [](CMetaMPage* screen) { return ActivityOf(screen) != nullptr; });
+    ASSERT_EQ(static_cast<int>(order.size()), kCourseScreens);
+    auto show = [ev](CMetaMPage* screen) { ChooseThumbnail(ev, screen); };
+    // The author clicks into the first screen's panel, through the program's input path.
+    show(order[0]);
+    ASSERT_TRUE(HasPanelWindow(order[0]));
+    CWnd* worked = ActivityOf(order[0])->GetWnd();
+    ASSERT_NE(worked, nullptr);
+    kv::ui::DispatchInput(worked->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    kv::ui::DispatchInput(worked->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+
+    for (CMetaMPage* screen : order) {
+        show(screen);
+    }
+    const int kept = static_cast<int>(kv::kScreensKeepingWindows);
+    for (int i = 0; i < kCourseScreens; ++i) {
+        const bool keeps = i == 0 || i >= kCourseScreens - 1 - kept;
+        EXPECT_EQ(HasPanelWindow(order[static_cast<size_t>(i)]), keeps) << i;
+    }
+    EXPECT_EQ(ActivityOf(order[0])->GetWnd(), worked) << "the panel worked in is the same window";
+    EXPECT_FALSE(m_app->GetCourseDocument()->IsModified()) << "panels given up change nothing";
+
+    // Shown again, a hangman whose panel went shows its title and word from the object.
+    ASSERT_FALSE(HasPanelWindow(order[1]));
+    show(order[1]);
+    ASSERT_TRUE(HasPanelWindow(order[1]));
+    auto* hangman = dynamic_cast<CComponentHangman*>(ActivityOf(order[1]));
+    ASSERT_NE(hangman, nullptr);
+    auto* panel = dynamic_cast<CListActivityPanel*>(hangman->GetWnd());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsWindowVisible());
+    CString title;
+    panel->GetDlgItemText(kv::qeditors::act::IDC_EDIT_1325, title);
+    EXPECT_EQ(title, u"Title of Screen 2");
+    const kv::qeditors::ListRows rows = panel->ReadRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 1), u"lion");
+    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 2), u"It roars");
+
+    // Saved, every hangman keeps its title and row.
+    const std::string copy = (m_program->path() / "Saved.ksv").string();
+    ASSERT_TRUE(m_app->GetCourseDocument()->OnSaveDocument(CString(copy.c_str()).GetString()));
+    CKestrovaDoc saved;
+    ASSERT_TRUE(saved.OpenCourseFile(CString(copy.c_str())));
+    int hangmen = 0;
+    for (POSITION pos = saved.Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = saved.Screens.GetNext(pos);
+        if (auto* h = dynamic_cast<CComponentHangman*>(ActivityOf(screen))) {
+            ++hangmen;
+            EXPECT_EQ(h->GetTitle(), u"Title of " + screen->GetName());
+            ASSERT_EQ(h->GetRowCount(), 1) << screen->GetName().ToUtf8();
+            EXPECT_EQ(h->GetRows()[0].word, u"lion");
+        }
+    }
+    EXPECT_EQ(hangmen, 2);
 }
 } // namespace kvtest
