@@ -7,6 +7,7 @@
 #include "platform/ui/window/Paint.h"
 #include "platform/ui/window/WindowStyles.h"
 #include "qeditors/FlashQuestionIds.h"
+#include "qeditors/NumberBoxes.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/PreviewShapes.h"
 #include "questions/activities/ComponentFlashQuestion.h"
@@ -196,6 +197,10 @@ void CFlashQuestionWindow::ExchangeData(BOOL toOwner) {
     SetFlashVersion(owner->GetFlashVersion());
     m_bNonAssessable = owner->GetNonAssessable();
     UpdateStatus();
+}
+
+bool CFlashQuestionWindow::CanGiveUpWindow() const {
+    return HoldNumbers(*this, {flash::IDC_VERSION});
 }
 
 void CFlashQuestionWindow::RenderPreview(CDC* dc, const RECT& rect) {

@@ -1,6 +1,7 @@
 // CFlashQuestionWindow: the panel of the Flash question (template 430): the movie file, how the
 // page embeds it (window mode, background colour, the player version it needs, FlashVars) and
-// Non-assessable. Its object holds it for its whole life; it has no rich edits and no sounds.
+// Non-assessable. Its object holds a panel for its whole life, the window made when shown and
+// given up on a screen left long ago; it has no rich edits and no sounds.
 #pragma once
 
 #include "platform/ui/controls/Controls.h"
@@ -33,6 +34,8 @@ public:
     void TakeMovie(const CString& path) override;
     void TakeFlashVars(const CString& vars) override;
     bool HasWindow() const override { return IsWindow(m_hWnd) != FALSE; }
+    // Every value goes into the owner, unless the version box holds no number.
+    bool CanGiveUpWindow() const override;
 
     CString m_strMovie;
     CString m_strWindowMode;

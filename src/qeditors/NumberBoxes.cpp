@@ -38,4 +38,14 @@ void ShowStatusText(CWnd& panel, const CString& status) {
         box->Invalidate(TRUE);
     }
 }
+
+bool HoldNumbers(const CWnd& panel, const std::vector<int>& ids) {
+    for (int id : ids) {
+        long long value = 0;
+        if (panel.GetDlgItem(id) == nullptr || !kv::ui::ParseExchangeInt(panel.GetDlgItemText(id), value)) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace kv::qeditors

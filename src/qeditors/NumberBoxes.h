@@ -2,6 +2,8 @@
 // when the author leaves them.
 #pragma once
 
+#include <vector>
+
 class CString;
 class CWnd;
 
@@ -15,4 +17,7 @@ bool LeaveNumberBox(CWnd& panel, int id, int& value, bool allowNegative);
 // The status box alone, for the checks made while a number box is typed in (the full refresh
 // would put the last number back under the caret).
 void ShowStatusText(CWnd& panel, const CString& status);
+// Whether each of the boxes holds a whole number as the data exchange reads it (a box the panel
+// does not have holds none).
+bool HoldNumbers(const CWnd& panel, const std::vector<int>& ids);
 } // namespace kv::qeditors

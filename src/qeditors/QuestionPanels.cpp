@@ -42,9 +42,9 @@ template <class Panel, class Question> std::unique_ptr<kv::ComponentPanel> MakeP
     panel->SetComponent(question);
     return panel;
 }
-// The Flash question holds its panel for its whole life; its maker runs inside the activity's
-// constructor, so the owner is taken as the activity it is by then. One read from a course file
-// (no parent view) gets its window when first shown.
+// The Flash question's maker runs inside the activity's constructor, so the owner is taken as the
+// activity it is by then. One read from a course file (no parent view) gets its window when first
+// shown.
 std::unique_ptr<kv::ComponentPanel> MakeFlashPanel(CComponentBase* owner) {
     auto* activity = dynamic_cast<CComponentActivity*>(owner);
     CWnd* parent = activity && g_canvasWindow ? g_canvasWindow(activity->GetParentView()) : nullptr;

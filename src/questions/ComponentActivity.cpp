@@ -115,11 +115,15 @@ void CComponentActivity::Hide() {
 }
 
 void CComponentActivity::ReleaseWindow() {
-    if (!HasPanelWindow() || !m_pPanel->HoldsOnlyItsOwnersValues()) {
+    if (!HasPanelWindow() || !m_pPanel->CanGiveUpWindow()) {
         return;
     }
     UpdateData(TRUE);
+    std::unique_ptr<kv::PanelMemo> memo = m_pPanel->TakeMemo();
     m_pPanel = kv::MakeComponentPanel(m_nType, this);
+    if (m_pPanel) {
+        m_pPanel->KeepMemo(std::move(memo));
+    }
 }
 
 CWnd* CComponentActivity::GetWnd() {

@@ -1,8 +1,8 @@
-// CComponentActivity: what the activity kinds share. An activity holds its editor panel for its
-// whole life (its window made when the object is first shown and, unless the author has worked in
-// it, given up on a screen left long ago), covers the current page, fills
-// its publish snippet from a template under source/PlaceHolderText/media/activities/ and, for
-// five kinds, writes a data file that its published player reads.
+// CComponentActivity: what the activity kinds share. An activity holds an editor panel for its
+// whole life (the panel's window made when the object is first shown and given up on a screen left
+// long ago), covers the current page, fills its publish snippet from a template under
+// source/PlaceHolderText/media/activities/ and, for five kinds, writes a data file that its
+// published player reads.
 #pragma once
 
 #include "objects/ComponentBase.h"
@@ -35,8 +35,8 @@ public:
     void Show() override;
     // Hides the panel; it keeps its values.
     void Hide() override;
-    // Gives the panel's window up when the panel holds nothing the object does not (its values
-    // taken first); a panel the author has worked in stays, with what only it holds.
+    // Gives the panel's window up, its values taken first and what the object does not keep handed
+    // to the new panel; a panel with a field the exchange would refuse stays.
     void ReleaseWindow() override;
     CWnd* GetWnd() override;
     // The activity placeholder, drawn by the panel.

@@ -23,6 +23,12 @@ enum class ParagraphCommand {
     DecreaseIndent
 };
 
+// What a panel hands to the panel made after it when its window goes.
+class PanelMemo {
+public:
+    virtual ~PanelMemo() = default;
+};
+
 class ComponentPanel {
 public:
     virtual ~ComponentPanel() = default;
@@ -44,9 +50,16 @@ public:
     // The owner's data exchange while the panel lives: TRUE takes the panel's texts and values
     // into the owner, FALSE puts the owner's into the panel and refreshes its controls.
     virtual void ExchangeData(BOOL /*toOwner*/) {}
-    // Whether the panel shows nothing the author put there since it was filled from its owner, so
-    // that its window can go and be made again from the owner. A panel that cannot tell says no.
-    virtual bool HoldsOnlyItsOwnersValues() const { return false; }
+    // Whether the window can go, its values taken into the owner, and be made again from the owner
+    // and TakeMemo's memo: no field holds a text the exchange would refuse. A panel that cannot
+    // tell says no.
+    virtual bool CanGiveUpWindow() const { return false; }
+    // After the exchange into the owner: what the panel shows that the owner does not keep (a row
+    // its kind does not take yet); nullptr when nothing.
+    virtual std::unique_ptr<PanelMemo> TakeMemo() { return nullptr; }
+    // The memo of the panel given up before this one, shown while the owner's values are those it
+    // was taken with.
+    virtual void KeepMemo(std::unique_ptr<PanelMemo> /*memo*/) {}
 };
 
 using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);

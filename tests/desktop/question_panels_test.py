@@ -1,7 +1,8 @@
 """Question and activity panels under a person's keys: a click on a disabled box of the
-multiple-choice panel takes the keys from the field that had them, and the word search and
-crossword grids are filled by the keyboard alone (Return down a column, Tab on to the next cell),
-the focus never leaving the grid. Controls are found where the program reports them."""
+multiple-choice panel takes the keys from the field that had them, the word search and crossword
+grids are filled by the keyboard alone (Return down a column, Tab on to the next cell), the focus
+never leaving the grid, and a hangman's list keeps what was typed into it while its screen is left
+for many others. Controls are found where the program reports them."""
 
 import os
 import sys
@@ -119,6 +120,36 @@ class QuestionPanelsTest(unittest.TestCase):
                 self.assertIn(answer, dump)
                 self.assertIn(clue, dump)
             self.assertNotIn("timer: off", dump.lower().replace("timer=off", "timer: off"))
+
+    def test_a_hangman_word_too_long_for_the_game_is_still_there_after_many_screens(self):
+        with Desktop() as d:
+            d.start()
+            open_edit_view(d)
+            hangman = ["Down", "Down"]  # Hangman game
+            choose_from_button_menu(d, "Add activity", hangman)
+            # Fifteen letters: more than the game takes, so only the list holds the word.
+            self.fill_grid(d, [["Extraordinarily", "Very long"]], ["Tab", "Tab"])
+            d.key("Escape")
+            d.wait_idle()
+            for _ in range(9):
+                choose_from_button_menu(d, "Add activity", hangman)
+            # Left for nine screens, its panel went. Back to it by the thumbnail list's Home key.
+            screens = d.control(id=authoring.THUMBNAIL_LIST)
+            d.click(screens.x + screens.width // 2, screens.y + screens.height - authoring.THUMBNAIL_STEP // 2)
+            d.wait_idle()
+            d.key("Home")
+            d.wait_idle()
+            grid = activity_grid(d)
+            d.click(grid.x + grid.width // 2, grid.y + grid.height // 2)
+            d.wait_idle()
+            d.key("Escape", "Home", "Return")
+            d.wait_idle()
+            cell = wait_until("the word's cell open", lambda: (lambda f: f if f and f.cls == "CEdit" else None)(
+                d.focused()))
+            self.assertEqual(cell.text, "Extraordinarily")
+            d.key("Tab")
+            d.wait_idle()
+            self.assertEqual(d.focused().text, "Very long")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/Paint.h"
 #include "platform/ui/window/WindowStyles.h"
+#include "qeditors/NumberBoxes.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/ActivityStrings.h"
@@ -186,19 +187,9 @@ LRESULT CActivityPanel::OnSelectComponent(WPARAM, LPARAM) {
 }
 
 BOOL CActivityPanel::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_CHAR:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_MOUSEWHEEL:
-        m_bAuthorInput = true;
-        break;
-    default:
-        break;
-    }
     return kv::qeditors::TranslateFrameShortcut(*this, pMsg) || CDialog::PreTranslateMessage(pMsg);
+}
+
+bool CActivityPanel::CanGiveUpWindow() const {
+    return kv::qeditors::HoldNumbers(*this, NumberBoxIds());
 }

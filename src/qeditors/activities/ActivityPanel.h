@@ -10,6 +10,7 @@
 #include "questions/ComponentPanel.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CComponentActivity;
 
@@ -46,9 +47,9 @@ public:
     void SetQuestionFont(const CString&, int) override {}
     void DrawPlaceholder(CDC* dc, const RECT& rect) override;
     void FormatParagraph(kv::ParagraphCommand) override {}
-    // No key, click or wheel has reached the panel or its controls: a row typed but not yet one the
-    // owner keeps (a word too long, a row without its word) lives only in the panel.
-    bool HoldsOnlyItsOwnersValues() const override { return !m_bAuthorInput; }
+    // Every value goes into the owner (a list hands its rows on in a memo), unless one of the kind's
+    // number boxes holds no number.
+    bool CanGiveUpWindow() const override;
 
     BOOL IsValid() const { return m_bValid; }
     BOOL IsInitialised() const { return m_bInitialised; }
@@ -67,6 +68,8 @@ protected:
     // InitKind, the initialised flag and Load.
     BOOL OnInitDialog() override;
     virtual void InitKind() = 0;
+    // The kind's number boxes: the exchange stops at one that holds no number.
+    virtual std::vector<int> NumberBoxIds() const { return {}; }
     // Refills the controls from the members, validates and reports without notification.
     virtual void Load() = 0;
 
@@ -100,5 +103,4 @@ private:
     CFont m_titleFont;
     // The client width the controls were last mirrored about (0: not mirrored).
     int m_nMirrorWidth = 0;
-    bool m_bAuthorInput = false;
 };

@@ -32,6 +32,10 @@ void CCrosswordWindow::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_RESTART, m_bRestartButton);
 }
 
+std::vector<int> CCrosswordWindow::NumberBoxIds() const {
+    return {IDC_EDIT_1325};
+}
+
 void CCrosswordWindow::InitKind() {
     InitList({{u"", 30}, {u"Answer", 100}, {u"Clue", 390}});
     if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_MINUTES_SPIN))) {

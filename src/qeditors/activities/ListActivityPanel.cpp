@@ -11,6 +11,14 @@
 using kv::qeditors::ListRow;
 using kv::qeditors::ListRows;
 
+namespace {
+// The rows a list showed, and those its records gave then.
+struct ListMemo : kv::PanelMemo {
+    ListRows shown;
+    ListRows records;
+};
+} // namespace
+
 IMPLEMENT_DYNAMIC(CListActivityPanel, CActivityPanel)
 
 BEGIN_MESSAGE_MAP(CListActivityPanel, CActivityPanel)
@@ -72,11 +80,26 @@ void CListActivityPanel::ShowRows(const ListRows& rows) {
 }
 
 void CListActivityPanel::LoadFromComponent() {
-    ShowRows(RecordRows());
+    ListRows rows = RecordRows();
+    if (const auto* memo = dynamic_cast<const ListMemo*>(m_memo.get()); memo && memo->records == rows) {
+        rows = memo->shown;
+    }
+    ShowRows(rows);
     Report(FALSE);
 }
 
+std::unique_ptr<kv::PanelMemo> CListActivityPanel::TakeMemo() {
+    auto memo = std::make_unique<ListMemo>();
+    memo->shown = ReadRows();
+    memo->records = RecordRows();
+    if (memo->shown.empty() || memo->shown == memo->records) {
+        return nullptr;
+    }
+    return memo;
+}
+
 LRESULT CListActivityPanel::OnListChanged(WPARAM, LPARAM) {
+    m_memo.reset();
     UpdateData(TRUE);
     Rebuild(ReadRows());
     UpdateData(FALSE);

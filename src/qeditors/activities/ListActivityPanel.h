@@ -9,6 +9,7 @@
 #include "qeditors/activities/rules/ActivityList.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class CListActivityPanel : public CActivityPanel {
@@ -33,6 +34,11 @@ public:
     // The list's header and first rows at the list's place in the panel, through a bitmap.
     void RenderList(CDC& dc);
     int GetRecordCount() const { return m_nRecordCount; }
+    // kv::ComponentPanel: the rows as the list shows them, when they are not what the records give
+    // (a word too long, a row without its word); the next panel shows them while its records are
+    // the same and until the author changes its list.
+    std::unique_ptr<kv::PanelMemo> TakeMemo() override;
+    void KeepMemo(std::unique_ptr<kv::PanelMemo> memo) override { m_memo = std::move(memo); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -103,4 +109,5 @@ protected:
 private:
     int m_nListId;
     int m_nPreviewRows;
+    std::unique_ptr<kv::PanelMemo> m_memo;
 };

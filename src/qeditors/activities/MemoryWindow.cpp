@@ -34,6 +34,10 @@ void CMemoryWindow::DoDataExchange(CDataExchange* pDX) {
     DDX_CBIndex(pDX, IDC_TILE_COLOUR, m_nTileColour);
 }
 
+std::vector<int> CMemoryWindow::NumberBoxIds() const {
+    return {IDC_EDIT_1326};
+}
+
 void CMemoryWindow::InitKind() {
     if (auto* colours = static_cast<CComboBox*>(GetDlgItem(IDC_TILE_COLOUR))) {
         for (const char16_t* colour : {u"Blue", u"Green", u"Grey", u"Red"}) {

@@ -27,6 +27,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void InitKind() override;
+    // The columns.
+    std::vector<int> NumberBoxIds() const override;
     kv::qeditors::ListRows RecordRows() const override;
     void Rebuild(const kv::qeditors::ListRows& rows) override;
 

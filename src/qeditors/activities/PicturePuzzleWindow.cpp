@@ -40,6 +40,10 @@ void CPicturePuzzleWindow::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_PREVIEW_OPTION, m_bPreview);
 }
 
+std::vector<int> CPicturePuzzleWindow::NumberBoxIds() const {
+    return {IDC_EDIT_1326, IDC_DOWN};
+}
+
 void CPicturePuzzleWindow::InitKind() {
     for (int id : {IDC_ACROSS_SPIN, IDC_DOWN_SPIN}) {
         if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(id))) {

@@ -32,6 +32,8 @@ protected:
 
     void DoDataExchange(CDataExchange* pDX) override;
     void InitKind() override;
+    // The pieces across and down.
+    std::vector<int> NumberBoxIds() const override;
     void Load() override { UpdateStatus(); }
     // The jigsaw's Clue button, between the object and the panel.
     virtual void TakeKindValues(CComponentPicturePuzzle& /*owner*/) const {}

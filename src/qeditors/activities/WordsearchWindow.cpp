@@ -33,6 +33,10 @@ void CWordsearchWindow::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_RESTART, m_bRestartButton);
 }
 
+std::vector<int> CWordsearchWindow::NumberBoxIds() const {
+    return {IDC_EDIT_1325};
+}
+
 void CWordsearchWindow::InitKind() {
     InitList({{u"", 30}, {u"Word", 355}});
     if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_MINUTES_SPIN))) {

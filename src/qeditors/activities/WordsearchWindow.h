@@ -25,6 +25,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void InitKind() override;
+    // The minutes.
+    std::vector<int> NumberBoxIds() const override;
     kv::qeditors::ListRows RecordRows() const override;
     void Rebuild(const kv::qeditors::ListRows& rows) override;
 

@@ -3,6 +3,7 @@
 // same either way.
 #include "ShellFixture.h"
 
+#include "dialogs/controls/ControlMessages.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/RecentScreens.h"
@@ -24,9 +25,10 @@
 #include "objects/text/TableWindow.h"
 #include "objects/text/Textbox2Window.h"
 #include "objects/text/TextboxWindow.h"
-#include "platform/ui/window/NativePeer.h"
+#include "qeditors/FlashQuestionIds.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/ListActivityPanel.h"
+#include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/activities/ComponentHangman.h"
 
 #include <filesystem>
@@ -210,10 +212,8 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
     }
 
     // Saved, the screens never shown keep their texts.
-    const std::string copy = (m_program->path() / "Saved.ksv").string();
-    ASSERT_TRUE(m_app->GetCourseDocument()->OnSaveDocument(CString(copy.c_str()).GetString()));
     CKestrovaDoc saved;
-    ASSERT_TRUE(saved.OpenCourseFile(CString(copy.c_str())));
+    ASSERT_TRUE(SaveCopyAndRead("Saved.ksv", saved));
     int texts = 0;
     for (POSITION pos = saved.Screens.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* screen = saved.Screens.GetNext(pos);
@@ -327,13 +327,16 @@ bool HasPanelWindow(CMetaMPage* screen) {
 }
 } // namespace
 
-// Activity panels on screens left long ago go too, made again from their objects when shown;
-// a panel the author has worked in stays, since it may hold a row its object does not keep yet.
-TEST_F(ShellTest, ActivityPanelsLeftLongAgoGoUnlessTheAuthorWorkedInThem) {
-    const int kinds[] = {kv::kCrossword, kv::kHangman, kv::kWordsearch, kv::kTicTacKnow,
-                         kv::kMemory,    kv::kJigsaw,  kv::kSlider};
+// Activity panels on screens left long ago go too, made again from their objects when shown, with
+// the rows the author typed that the object does not keep; a panel whose number box holds no number
+// stays.
+TEST_F(ShellTest, ActivityPanelsLeftLongAgoGoAndComeBackAsTheAuthorLeftThem) {
+    const int kinds[] = {kv::kHangman,    kv::kFlashQuestion, kv::kCrossword, kv::kWordsearch,
+                         kv::kTicTacKnow, kv::kMemory,        kv::kJigsaw,    kv::kSlider};
     constexpr int kCourseScreens = static_cast<int>(kv::kScreensKeepingWindows) + 4;
     const std::string path = (m_program->path() / "Activities.ksv").string();
+    const CString movie((m_program->path() / "movie.swf").string().c_str());
+    m_program->Write("movie.swf", "FWS");
     {
         CKestrovaDoc course;
         ASSERT_TRUE(course.OnNewDocument());
@@ -349,6 +352,8 @@ TEST_F(ShellTest, ActivityPanelsLeftLongAgoGoUnlessTheAuthorWorkedInThem) {
             if (auto* hangman = dynamic_cast<CComponentHangman*>(activity)) {
                 hangman->SetTitle(u"Title of Screen " + key);
                 hangman->SetRows({{u"1", u"It roars", u"lion"}});
+            } else if (auto* flash = dynamic_cast<CComponentFlashQuestion*>(activity)) {
+                flash->SetSWFFile(movie);
             }
             screen->Components.AddTail(activity);
         }
@@ -362,47 +367,68 @@ TEST_F(ShellTest, ActivityPanelsLeftLongAgoGoUnlessTheAuthorWorkedInThem) {
         ScreensInListOrder(ev, [](CMetaMPage* screen) { return ActivityOf(screen) != nullptr; });
     ASSERT_EQ(static_cast<int>(order.size()), kCourseScreens);
     auto show = [ev](CMetaMPage* screen) { ChooseThumbnail(ev, screen); };
-    // The author clicks into the first screen's panel, through the program's input path.
+    auto listOf = [](CMetaMPage* screen) {
+        return dynamic_cast<CListActivityPanel*>(ActivityOf(screen)->GetWnd());
+    };
+
+    // On the first screen the author types a word too long for the game into the hangman's list.
     show(order[0]);
-    ASSERT_TRUE(HasPanelWindow(order[0]));
-    CWnd* worked = ActivityOf(order[0])->GetWnd();
-    ASSERT_NE(worked, nullptr);
-    kv::ui::DispatchInput(worked->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    kv::ui::DispatchInput(worked->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    CListActivityPanel* list = listOf(order[0]);
+    ASSERT_NE(list, nullptr);
+    list->List().SetItemText(1, 1, u"Extraordinarily");
+    list->List().SetItemText(1, 2, u"Very");
+    list->SendMessage(UWM_LIST_CHANGED, 0, 0);
+    auto* hangman = dynamic_cast<CComponentHangman*>(ActivityOf(order[0]));
+    ASSERT_NE(hangman, nullptr);
+    ASSERT_EQ(hangman->GetRowCount(), 1) << "the game takes words of up to 14 letters";
+    EXPECT_FALSE(hangman->IsValid());
+    // On the third, minutes that are no number into the crossword's box.
+    show(order[2]);
+    CWnd* crossword = ActivityOf(order[2])->GetWnd();
+    ASSERT_NE(crossword, nullptr);
+    crossword->SetDlgItemText(kv::qeditors::act::IDC_EDIT_1325, u"ten");
+    m_app->GetCourseDocument()->SetModifiedFlag(FALSE);
 
     for (CMetaMPage* screen : order) {
         show(screen);
     }
     const int kept = static_cast<int>(kv::kScreensKeepingWindows);
     for (int i = 0; i < kCourseScreens; ++i) {
-        const bool keeps = i == 0 || i >= kCourseScreens - 1 - kept;
+        const bool keeps = i == 2 || i >= kCourseScreens - 1 - kept;
         EXPECT_EQ(HasPanelWindow(order[static_cast<size_t>(i)]), keeps) << i;
     }
-    EXPECT_EQ(ActivityOf(order[0])->GetWnd(), worked) << "the panel worked in is the same window";
+    EXPECT_EQ(ActivityOf(order[2])->GetWnd(), crossword) << "the panel holding no number stays";
+    EXPECT_EQ(crossword->GetDlgItemText(kv::qeditors::act::IDC_EDIT_1325), u"ten");
     EXPECT_FALSE(m_app->GetCourseDocument()->IsModified()) << "panels given up change nothing";
+    EXPECT_FALSE(hangman->IsValid());
 
-    // Shown again, a hangman whose panel went shows its title and word from the object.
+    // Shown again, the hangman shows its title, its word and the word too long, still incomplete.
+    show(order[0]);
+    list = listOf(order[0]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsWindowVisible());
+    EXPECT_EQ(list->GetDlgItemText(kv::qeditors::act::IDC_EDIT_1325), u"Title of Screen 1");
+    const kv::qeditors::ListRows rows = list->ReadRows();
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 1), u"lion");
+    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 2), u"It roars");
+    EXPECT_EQ(kv::qeditors::CellOf(rows[1], 1), u"Extraordinarily");
+    EXPECT_EQ(kv::qeditors::CellOf(rows[1], 2), u"Very");
+    EXPECT_EQ(list->GetStatusText(), u"Incomplete");
+    EXPECT_FALSE(hangman->IsValid());
+    // The Flash question's panel is made again with its movie.
     ASSERT_FALSE(HasPanelWindow(order[1]));
     show(order[1]);
     ASSERT_TRUE(HasPanelWindow(order[1]));
-    auto* hangman = dynamic_cast<CComponentHangman*>(ActivityOf(order[1]));
-    ASSERT_NE(hangman, nullptr);
-    auto* panel = dynamic_cast<CListActivityPanel*>(hangman->GetWnd());
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->IsWindowVisible());
-    CString title;
-    panel->GetDlgItemText(kv::qeditors::act::IDC_EDIT_1325, title);
-    EXPECT_EQ(title, u"Title of Screen 2");
-    const kv::qeditors::ListRows rows = panel->ReadRows();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 1), u"lion");
-    EXPECT_EQ(kv::qeditors::CellOf(rows[0], 2), u"It roars");
+    auto* flash = dynamic_cast<CComponentFlashQuestion*>(ActivityOf(order[1]));
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->GetSWFFile().Right(10), u"/movie.swf");
+    EXPECT_EQ(flash->GetWnd()->GetDlgItemText(kv::qeditors::flash::IDC_MOVIE), flash->GetSWFFile());
+    EXPECT_TRUE(ActivityOf(order[1])->IsValid());
 
-    // Saved, every hangman keeps its title and row.
-    const std::string copy = (m_program->path() / "Saved.ksv").string();
-    ASSERT_TRUE(m_app->GetCourseDocument()->OnSaveDocument(CString(copy.c_str()).GetString()));
+    // Saved, every hangman keeps its title and the row the game takes.
     CKestrovaDoc saved;
-    ASSERT_TRUE(saved.OpenCourseFile(CString(copy.c_str())));
+    ASSERT_TRUE(SaveCopyAndRead("Saved.ksv", saved));
     int hangmen = 0;
     for (POSITION pos = saved.Screens.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* screen = saved.Screens.GetNext(pos);

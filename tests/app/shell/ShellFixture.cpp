@@ -101,6 +101,11 @@ CMetaMPage* ShellTest::AddCurrentScreen(int type) {
     return screen;
 }
 
+bool ShellTest::SaveCopyAndRead(const char* name, CKestrovaDoc& copy) {
+    const CString path((m_program->path() / name).string().c_str());
+    return m_app->GetCourseDocument()->OnSaveDocument(path.GetString()) && copy.OpenCourseFile(path);
+}
+
 void ShellTest::PressCtrl(char key) {
     CWnd* target = CWnd::GetFocus();
     kv::ui::SimulateKey(target ? target : Frame(), static_cast<UINT>(key), kv::ui::kControl);

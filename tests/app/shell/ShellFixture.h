@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CKestrovaDoc;
 class CMetaMPage;
 
 namespace kvtest {
@@ -27,6 +28,9 @@ protected:
     void PressCtrl(char key);
     // A screen of the kind added to the course and made the Edit view's current screen.
     CMetaMPage* AddCurrentScreen(int type);
+    // Saves the program's course as a copy named so in the program folder and reads the copy into
+    // a course of its own; false when either fails.
+    bool SaveCopyAndRead(const char* name, CKestrovaDoc& copy);
 
     std::unique_ptr<ScopedHome> m_home;
     std::unique_ptr<TempDir> m_program;
