@@ -384,8 +384,14 @@ class Desktop:
         """How many pixel bytes of rect differ between the screenshot before and the screen now."""
         return sum(1 for a, b in zip(before.crop(rect), self.screenshot().crop(rect)) if a != b)
 
+    def pointer(self):
+        fields = dict(line.split("=", 1) for line in self._xdotool("getmouselocation", "--shell").split())
+        return int(fields["X"]), int(fields["Y"])
+
     def move(self, x, y):
-        self._xdotool("mousemove", "--sync", str(x), str(y))
+        # A synchronous move to where the pointer already is waits for a motion that never comes.
+        if self.pointer() != (x, y):
+            self._xdotool("mousemove", "--sync", str(x), str(y))
 
     def click(self, x, y, button=1, repeat=1):
         self.move(x, y)
