@@ -4,12 +4,18 @@
 #include "platform/base/files/FileOps.h"
 #include "platform/base/strings/CodePage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace kv::deckscribe {
 namespace {
 constexpr int kSubstitutionMaxEntries = 32767;
+// The most characters the entries together may make of one character: each entry applies to the
+// result of those before, so a few entries that each repeat their character grow a text
+// exponentially.
+constexpr double kSubstitutionMaxGrowth = 1024;
 
 // Fields in the manner of sequential text input; blank lines give none.
 std::vector<std::string> SubstitutionFields(std::string_view bytes) {
@@ -105,6 +111,28 @@ bool SubstitutionPart(const std::string& text, CString& out, CString& error) {
     out = c == 0 ? CString(u'\0') : kv::AnsiToString(std::string_view(&c, 1));
     return true;
 }
+// How many characters one character becomes at most through the entries in order: worked from the
+// last entry back, the length of each searched character's image under the entries after it.
+double LongestImage(const SubstitutionTable& entries) {
+    std::unordered_map<char16_t, double> image; // characters not in it stay one character
+    auto lengthOf = [&image](char16_t c) {
+        const auto it = image.find(c);
+        return it == image.end() ? 1.0 : it->second;
+    };
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const std::u16string& text = entry->str();
+        double length = 0;
+        for (size_t i = 1; i < text.size(); ++i) {
+            length += lengthOf(text[i]);
+        }
+        image[text[0]] = length;
+    }
+    double longest = 1;
+    for (const auto& [unused, length] : image) {
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
 } // namespace
 
 bool ParseSubstitutions(std::string_view bytes, SubstitutionTable& table, CString& error) {
@@ -134,6 +162,13 @@ bool ParseSubstitutions(std::string_view bytes, SubstitutionTable& table, CStrin
             continue; // nothing to search for
         }
         read.push_back(a + b);
+    }
+    if (LongestImage(read) > kSubstitutionMaxGrowth) {
+        error =
+            CString::Formatted(u"substitutions.txt: its entries together make one character into more than "
+                               u"%d characters",
+                               static_cast<int>(kSubstitutionMaxGrowth));
+        return false;
     }
     table.insert(table.end(), read.begin(), read.end());
     return true;

@@ -14,7 +14,8 @@ namespace kv::deckscribe {
 using SubstitutionTable = std::vector<CString>;
 
 // The fields of the file's bytes in file order; FALSE with the reason (nothing appended) when a
-// field has no ';', a code is not one of 0 to 255, or there are more than 32,767 fields.
+// field has no ';', a code is not one of 0 to 255, there are more than 32,767 fields, or the entries
+// together make one character into more than 1,024.
 bool ParseSubstitutions(std::string_view bytes, SubstitutionTable& table, CString& error);
 // Reloads the table from the file: a missing file, or one without fields, keeps the table.
 bool LoadSubstitutions(const CString& path, SubstitutionTable& table, CString& error);

@@ -67,6 +67,12 @@ TEST(DeckscribeSubstitutions, FieldsMakeEntriesOrAreRefused) {
         {"147.6;34\n", {CString(u"\u201d\"")}, true}, // rounded to 148
         {"147;34\nno semicolon\n", {}, false},
         {"300;1\n", {}, false},
+        // Entries that each double a character: ten make 1,024 of it, eleven more; a chain
+        // through other characters grows as well.
+        {"97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n",
+         SubstitutionTable(10, CString(u"aaa")), true},
+        {"97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n97;aa\n", {}, false},
+        {"97;bbbb\n98;cccc\n99;dddd\n100;eeee\n101;ffff\n102;gg\n", {}, false},
     };
     for (const Case& c : cases) {
         SubstitutionTable table;
